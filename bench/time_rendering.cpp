@@ -1,0 +1,1 @@
+#include "bench/time_rendering.hpp"
