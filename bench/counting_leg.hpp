@@ -10,19 +10,29 @@ namespace bench {
 // from accumulator, all under the stopwatch. The reset and the clearing of value are inside the
 // timed span. Every pass does one `<`, one `-=` and one `+=` on Number, and one more `<` ends the
 // loop.
+//
+// The loop runs on local copies, which the optimiser can keep in registers: the caller's objects
+// live in memory that the stopwatch's calls may reach, and working on them directly would store
+// and reload both numbers on every pass. They receive the results once the stopwatch is stopped.
 template <class Number, class Stopwatch>
 void run_counting_leg(Stopwatch& watch, Number& value, Number& accumulator, const Number& limit,
                       const Number& step) {
   watch.start();
   watch.reset();
   value = Number(0.0);
-  while (value < limit) {
-    accumulator -= value;
-    value += step;
-    keep_in_register(accumulator);
-    keep_in_register(value);
+  Number current = value;
+  Number sum = accumulator;
+  const Number bound = limit;
+  const Number increment = step;
+  while (current < bound) {
+    sum -= current;
+    current += increment;
+    keep_in_register(sum);
+    keep_in_register(current);
   }
   watch.stop();
+  value = current;
+  accumulator = sum;
 }
 
 }  // namespace bench

@@ -28,8 +28,15 @@ inline void keep_in_register(double& value) {
 inline void keep_in_register(dbl_class& number) { keep_in_register(number.representation()); }
 
 inline void keep_in_register(fixedpoint::long_fixed& number) {
+#if defined(__x86_64__) || defined(__aarch64__)
+  // Both words in one 64-bit register, as the arithmetic has them.
+  std::uint64_t bits = fixedpoint::to_bits(number);
+  asm volatile("" : "+r"(bits));
+  fixedpoint::set_bits(number, bits);
+#else
   keep_in_register(number.frac_part);
   keep_in_register(number.int_part);
+#endif
 }
 
 // Any other number type (an instrumented one in the tests): its address escapes and memory

@@ -74,12 +74,14 @@ TYPED_TEST(CountingLeg, EveryPassComparesSubtractsAndAdds) {
 
   operation_log.clear();
   bench::run_counting_leg(watch, value, accumulator, limit, step);
-  EXPECT_EQ(operation_log, "SRb=" + repeated("<-+", 40501) + "<T");
+  // The loop value is cleared inside the timed span; the caller's objects receive the loop's
+  // results after the stop.
+  EXPECT_EQ(operation_log, "SRb=" + repeated("<-+", 40501) + "<T==");
 
   step = number(1.0);
   operation_log.clear();
   bench::run_counting_leg(watch, value, accumulator, limit, step);
-  EXPECT_EQ(operation_log, "SRb=" + repeated("<-+", 50000) + "<T");
+  EXPECT_EQ(operation_log, "SRb=" + repeated("<-+", 50000) + "<T==");
 }
 
 TEST(CountingLegValues, LastValuesAndAccumulatorsOfBothComparisons) {
