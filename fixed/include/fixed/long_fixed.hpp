@@ -40,13 +40,68 @@ class long_fixed : public word_pair {
     wide_sub(*this, other);
     return *this;
   }
+
+  // *this = the exact product rounded toward minus infinity to a multiple of 2^-32, the integer
+  // part wrapping modulo 2^32. Works on copies of both operands, so a *= a squares a.
+  constexpr long_fixed& operator*=(const long_fixed& other) {
+    long_fixed left = *this;
+    long_fixed right = other;
+    wide_record product;
+    wide_mul(left, right, product);
+    frac_part = product.word[1];
+    int_part = static_cast<std::int32_t>(product.word[2]);
+    return *this;
+  }
+
+  // *this = the quotient truncated toward zero to a multiple of 2^-32, the integer part
+  // wrapping modulo 2^32. A zero divisor ends the program with "Divide error" before anything
+  // is written. The records are built before dividing, so a /= a gives 1 for every non-zero a.
+  constexpr long_fixed& operator/=(const long_fixed& other) {
+    // The dividend is the 96-bit number V * 2^32 with its sign in word 2; the divisor is V with
+    // its sign in word 1 and a word 2 of 0, not a sign extension.
+    wide_record dividend;
+    dividend.word[0] = 0;
+    dividend.word[1] = frac_part;
+    dividend.word[2] = static_cast<std::uint32_t>(int_part);
+    wide_record divisor;
+    divisor.word[0] = other.frac_part;
+    divisor.word[1] = static_cast<std::uint32_t>(other.int_part);
+    divisor.word[2] = 0;
+    wide_record quotient;
+    wide_record remainder;
+    wide_div(dividend, divisor, quotient, remainder);
+    frac_part = quotient.word[0];
+    int_part = static_cast<std::int32_t>(quotient.word[1]);
+    return *this;
+  }
+
+  // Shifts by count bits as wide_shift does: left for a count of 0 or more, right toward zero
+  // for a negative one, by the full distance (64 or more in magnitude gives 0).
+  constexpr long_fixed& operator<<=(const std::int16_t& count) {
+    wide_shift(*this, count);
+    return *this;
+  }
+  // The same with the count negated in 16 bits, so -32768 stays -32768 (a right shift to 0).
+  constexpr long_fixed& operator>>=(const std::int16_t& count) {
+    wide_shift(*this, negated_count(count));
+    return *this;
+  }
+
+ private:
+  static constexpr std::int16_t negated_count(std::int16_t count) {
+    return static_cast<std::int16_t>(-count);  // modular: -(-32768) is -32768
+  }
 };
 
-constexpr int operator<(const long_fixed& a, const long_fixed& b) { return to_raw(a) < to_raw(b); }
+constexpr int operator<(const long_fixed& a, const long_fixed& b) {
+  return to_raw(a) < to_raw(b);
+}
 constexpr int operator<=(const long_fixed& a, const long_fixed& b) {
   return to_raw(a) <= to_raw(b);
 }
-constexpr int operator>(const long_fixed& a, const long_fixed& b) { return to_raw(a) > to_raw(b); }
+constexpr int operator>(const long_fixed& a, const long_fixed& b) {
+  return to_raw(a) > to_raw(b);
+}
 constexpr int operator>=(const long_fixed& a, const long_fixed& b) {
   return to_raw(a) >= to_raw(b);
 }
@@ -71,6 +126,45 @@ constexpr long_fixed operator-(const long_fixed& a, const long_fixed& b) {
   long_fixed result = a;
   result -= b;
   return result;
+}
+// a * b rounded toward minus infinity, a / b truncated toward zero, both wrapping modulo 2^64
+// in the raw value; neither operand changes.
+constexpr long_fixed operator*(const long_fixed& a, const long_fixed& b) {
+  long_fixed result = a;
+  result *= b;
+  return result;
+}
+constexpr long_fixed operator/(const long_fixed& a, const long_fixed& b) {
+  long_fixed result = a;
+  result /= b;
+  return result;
+}
+
+// v shifted by n as <<= and >>= shift it; v does not change.
+constexpr long_fixed operator<<(const long_fixed& v, const std::int16_t& n) {
+  long_fixed result = v;
+  result <<= n;
+  return result;
+}
+constexpr long_fixed operator>>(const long_fixed& v, const std::int16_t& n) {
+  long_fixed result = v;
+  result >>= n;
+  return result;
+}
+
+// A long double on the left is first converted by the long double constructor, with its
+// ceiling of the scaled fraction and its fatal range check, then combined with b as above.
+inline long_fixed operator*(long double x, long_fixed b) {
+  return long_fixed(x) * b;
+}
+inline long_fixed operator/(long double x, long_fixed b) {
+  return long_fixed(x) / b;
+}
+inline long_fixed operator+(long double x, long_fixed b) {
+  return long_fixed(x) + b;
+}
+inline long_fixed operator-(long double x, long_fixed b) {
+  return long_fixed(x) - b;
 }
 
 }  // namespace fixedpoint
