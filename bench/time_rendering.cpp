@@ -12,8 +12,7 @@ namespace bench {
 namespace {
 
 using long_double_limits = std::numeric_limits<long double>;
-static_assert(long_double_limits::radix == 2 && long_double_limits::digits <= 64,
-              "the power table rounds to a significand of at most 64 bits");
+static_assert(long_double_limits::radix == 2, "the power table scales by powers of two");
 
 // The stream precision counts decimals: those after the point in fixed notation and those after
 // the first digit in scientific notation. Precision 0 means no decimals at all, as it does under
@@ -61,29 +60,21 @@ long double nearest_long_double(const std::vector<std::uint32_t>& words) {
   constexpr std::size_t kept_bits = long_double_limits::digits;
   const std::size_t bit_count =
       32 * (words.size() - 1) + static_cast<std::size_t>(std::bit_width(words.back()));
-  if (bit_count <= kept_bits) {
-    std::uint64_t value = 0;
-    for (auto word = words.rbegin(); word != words.rend(); ++word) value = (value << 32) | *word;
-    return static_cast<long double>(value);
+  const std::size_t dropped_bits = bit_count > kept_bits ? bit_count - kept_bits : 0;
+  bool round_up = false;
+  if (dropped_bits > 0) {
+    const bool half_or_more = bit_at(words, dropped_bits - 1);
+    round_up =
+        half_or_more && (any_bit_below(words, dropped_bits - 1) || bit_at(words, dropped_bits));
   }
-  const std::size_t dropped_bits = bit_count - kept_bits;
-  std::uint64_t head = 0;
+  // Every partial value has at most kept_bits bits, so the sums are exact, and so is the last
+  // step up: at most to 2^kept_bits, a power of two.
+  long double head = 0.0L;
   for (std::size_t bit = bit_count; bit-- > dropped_bits;) {
-    head = (head << 1) | (bit_at(words, bit) ? 1U : 0U);
+    head = head * 2.0L + (bit_at(words, bit) ? 1.0L : 0.0L);
   }
-  int scale = static_cast<int>(dropped_bits);
-  const bool above_half = bit_at(words, dropped_bits - 1);
-  const bool exactly_half = above_half && !any_bit_below(words, dropped_bits - 1);
-  if (above_half && (!exactly_half || (head & 1U) != 0)) {
-    constexpr std::uint64_t largest_head = ~std::uint64_t{0} >> (64 - kept_bits);
-    if (head == largest_head) {
-      head = std::uint64_t{1} << (kept_bits - 1);
-      ++scale;
-    } else {
-      ++head;
-    }
-  }
-  return std::ldexp(static_cast<long double>(head), scale);
+  if (round_up) head += 1.0L;
+  return std::ldexp(head, static_cast<int>(dropped_bits));
 }
 
 void multiply_by_five(std::vector<std::uint32_t>& words) {
@@ -127,7 +118,8 @@ long double ten_to(int k) {
 }
 
 // magnitude / 10^e. For a negative e this multiplies by 10^-e rather than dividing by 10^e, so
-// that either way the power applied is at least 1 (and exact up to 10^27).
+// that either way the power applied is at least 1 (and exact while 5^|e| fits the significand:
+// up to 10^27 in the 64-bit significand of the x87 format).
 long double divided_by_power_of_ten(long double magnitude, int e) {
   if (e >= 0) return std::ldexp(magnitude / rounded_powers_of_five()[e], -e);
   return std::ldexp(magnitude * rounded_powers_of_five()[-e], -e);

@@ -108,7 +108,11 @@ TEST(TimeRendering, CoversTheWholeLongDoubleRange) {
   EXPECT_EQ(written(-1.5e-4000L), "-1.5e-4000");
   EXPECT_EQ(written(LDBL_MAX), "1.189731e+4932");
   EXPECT_EQ(written(LDBL_MIN), "3.362103e-4932");
-  EXPECT_EQ(written(std::numeric_limits<long double>::denorm_min()), "3.6452e-4951");
+  // The least subnormal: 2^-16445 in the x87 format, 2^-16494 in IEEE binary128.
+  constexpr int significand_bits = std::numeric_limits<long double>::digits;
+  static_assert(significand_bits == 64 || significand_bits == 113);
+  EXPECT_EQ(written(std::numeric_limits<long double>::denorm_min()),
+            significand_bits == 64 ? "3.6452e-4951" : "6.475175e-4966");
   EXPECT_EQ(written(1.2345678902311641L), "1.234568");
 }
 
