@@ -17,7 +17,7 @@ static_assert(long_double_limits::radix == 2, "the power table scales by powers 
 // The stream precision counts decimals: those after the point in fixed notation and those after
 // the first digit in scientific notation. Precision 0 means no decimals at all, as it does under
 // std::fixed; a negative precision means the default. More decimals than most_decimals are not
-// drawn: a long double holds about 20 significant digits, and the text stays in a local buffer.
+// drawn: no long double holds that many significant digits, and the text stays in a local buffer.
 constexpr int default_decimals = 6;
 constexpr int most_decimals = 40;
 
