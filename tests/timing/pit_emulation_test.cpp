@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cmath>
 #include <cstdint>
 #include <thread>
 
@@ -17,29 +16,20 @@ namespace {
 using std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
-__extension__ typedef unsigned __int128 uint128;
+constexpr double us_per_step = 0.8381;
 
-// Whole counter steps of 0.8381 us in a span.
-std::uint64_t steps_in(steady_clock::duration span) {
-  const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(span).count();
-  return static_cast<std::uint64_t>(static_cast<uint128>(ns) * 10000U / 8381U);
+// A span in microseconds.
+double microseconds(steady_clock::duration span) {
+  return std::chrono::duration<double, std::micro>(span).count();
 }
 
-struct timer_reading {
-  std::uint32_t ticks;
-  std::uint16_t count;
-};
-
-// A counter value and a tick count taken at one instant: no tick between the two tick reads.
-timer_reading read_timer() {
-  std::uint32_t ticks = timing::read_tick_count();
-  for (;;) {
-    const std::uint16_t count = timing::read_pit_counter();
-    const std::uint32_t ticks_after = timing::read_tick_count();
-    if (ticks_after == ticks) return {ticks, count};
-    ticks = ticks_after;
-  }
+// A number of counter steps in microseconds.
+double microseconds(std::uint64_t steps) {
+  return static_cast<double>(steps) * us_per_step;
 }
+
+// Room for the rounding of the floating comparisons, far below one step.
+constexpr double rounding_us = 1e-3;
 
 std::uint64_t steps_since_wrap(std::uint16_t count) {
   return (65536U - count) % 65536U;
@@ -50,7 +40,7 @@ TEST(PitEmulation, CounterReadsZeroAtRestartAndCountsDown) {
   timing::restart_pit_counter();
   const std::uint16_t count = timing::read_pit_counter();
   const auto after = steady_clock::now();
-  EXPECT_LE(steps_since_wrap(count), steps_in(after - before));
+  EXPECT_LE(microseconds(steps_since_wrap(count)), microseconds(after - before) + rounding_us);
 }
 
 TEST(PitEmulation, CounterAndTicksFollowTheClockFromRestart) {
@@ -60,14 +50,16 @@ TEST(PitEmulation, CounterAndTicksFollowTheClockFromRestart) {
   const auto slept_from = steady_clock::now();
   std::this_thread::sleep_for(60ms);  // longer than one tick of 54.9 ms
   const auto slept_to = steady_clock::now();
-  const timer_reading reading = read_timer();
+  // A tick count read right after a latch belongs to the latched instant.
+  const std::uint16_t count = timing::read_pit_counter();
+  const std::uint32_t ticks = timing::read_tick_count() - ticks_at_restart;
   const auto after = steady_clock::now();
 
-  const std::uint32_t ticks = reading.ticks - ticks_at_restart;
   EXPECT_GE(ticks, 1U);
-  const std::uint64_t steps = std::uint64_t{ticks} * 65536U + steps_since_wrap(reading.count);
-  EXPECT_GE(steps, steps_in(slept_to - slept_from));
-  EXPECT_LE(steps, steps_in(after - before));
+  const std::uint64_t steps = std::uint64_t{ticks} * 65536U + steps_since_wrap(count);
+  // Whole steps: up to one step short of the span slept, never beyond the bracket.
+  EXPECT_GE(microseconds(steps), microseconds(slept_to - slept_from) - us_per_step);
+  EXPECT_LE(microseconds(steps), microseconds(after - before) + rounding_us);
 }
 
 TEST(PitEmulation, RestartKeepsTheTickCount) {
@@ -82,7 +74,8 @@ TEST(PitEmulation, RestartKeepsTheTickCount) {
   // The wraps between the two restarts are kept: at least one in 60 ms, no more than the
   // bracketing span holds.
   EXPECT_GE(ticks_after - ticks_before, 1U);
-  EXPECT_LE(ticks_after - ticks_before, steps_in(after - before) / 65536U);
+  EXPECT_LE(microseconds(std::uint64_t{ticks_after - ticks_before} * 65536U),
+            microseconds(after - before) + rounding_us);
 }
 
 class SystemStopwatch : public ::testing::Test {
@@ -101,9 +94,9 @@ TEST_F(SystemStopwatch, MeasuresASleep) {
   watch.stop();
   const auto after = steady_clock::now();
 
-  const auto counts = static_cast<std::uint64_t>(std::llround(watch.time() * 1e6 / 0.8381));
-  EXPECT_GE(counts, steps_in(slept_to - slept_from));
-  EXPECT_LE(counts, steps_in(after - before));
+  const double measured_us = watch.time() * 1e6;
+  EXPECT_GE(measured_us, microseconds(slept_to - slept_from) - us_per_step);
+  EXPECT_LE(measured_us, microseconds(after - before) + rounding_us);
 }
 
 TEST_F(SystemStopwatch, CalibrationOfEmptyMeasurementsGivesZero) {

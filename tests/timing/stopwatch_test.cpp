@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <deque>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -106,6 +107,10 @@ struct stop_case {
   std::uint64_t steps;  // made between start and stop
   std::int64_t expected_total;
 };
+
+void PrintTo(const stop_case& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class StopTotal : public StopwatchTest, public ::testing::WithParamInterface<stop_case> {};
 
@@ -256,6 +261,10 @@ struct calibration_case {
   std::vector<std::uint64_t> spans;  // one per measurement
   std::uint32_t expected;
 };
+
+void PrintTo(const calibration_case& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class Calibration : public StopwatchTest, public ::testing::WithParamInterface<calibration_case> {};
 

@@ -14,7 +14,9 @@ void restart_pit_counter();
 // The value of channel 0's counter at the moment of the call.
 std::uint16_t read_pit_counter();
 
-// The timer tick count, which advances by one each time channel 0 wraps.
+// The timer tick count, which advances by one each time channel 0 wraps. On the machine the
+// timer interrupt advances it at the wrap itself; the emulation here brings the wraps in at each
+// restart or latch of the counter, so read it after latching the counter, as `stop` does.
 std::uint32_t read_tick_count();
 
 // The machine's own timer, as the platform that the stopwatch is built on.

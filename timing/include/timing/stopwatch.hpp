@@ -17,8 +17,8 @@ inline constexpr double us_per_count = 0.8381;
 // Microseconds per second, a single-precision constant.
 inline constexpr float seconds_divisor = 1000000.0F;
 
-// Subtracted from every counter value that `stop` reads; 0 at load, set once at start-up from
-// the result of `calibrate`.
+// Added by every `stop` to the steps it reads from the counter; 0 at load, set once at start-up
+// from the result of `calibrate`.
 extern constinit std::uint16_t count_correction;
 
 template <class Platform>
@@ -43,11 +43,12 @@ class basic_stopwatch {
     // A stopwatch that was never started has no start point, so its stop adds nothing.
     if (!has_started) return;
 
-    // A tick that falls between latching the counter and reading the tick count would pair a
-    // count from before a wrap with the tick count after it (or the reverse) and put the span
-    // one whole tick, about 55 ms, off. So the counter is latched between two tick-count reads,
-    // and latched again until both reads agree; the second read of one attempt serves as the
-    // first read of the next, so a retry costs two platform reads and the usual case three.
+    // Where the timer interrupt advances the tick count by itself, a tick that falls between
+    // latching the counter and reading the tick count pairs a count from before a wrap with the
+    // tick count after it (or the reverse) and puts the span one whole tick, about 55 ms, off.
+    // So the counter is latched between two tick-count reads, and latched again until both
+    // reads agree; the second read of one attempt is the first of the next. Reading the tick
+    // count is cheap, latching the counter is not, and the usual case latches once.
     std::uint32_t ticks = Platform::read_tick_count();
     std::uint16_t count = 0;
     for (;;) {
@@ -58,13 +59,15 @@ class basic_stopwatch {
     }
 
     const std::uint32_t elapsed_ticks = ticks - start_ticks;
-    // Steps since the last wrap, or since start before the first: 65536 - count, 0 for count 0.
+    // Steps since the last wrap, or since start before the first (65536 - count, 0 for count
+    // 0), plus count_correction, modulo 65536.
     const auto part = static_cast<std::uint16_t>(count_correction - count);
     // Only the low 16 bits of the tick difference are kept.
     const std::uint32_t total = ((elapsed_ticks & 0xFFFFU) << 16U) | std::uint32_t{part};
     // In extended precision, as all of the system's floating arithmetic, rounded once to double.
     elapsed_us = static_cast<double>(static_cast<long double>(elapsed_us) +
-                                     static_cast<long double>(total) * us_per_count);
+                                     static_cast<long double>(total) *
+                                         static_cast<long double>(us_per_count));
     running = 0;
   }
 
@@ -73,7 +76,8 @@ class basic_stopwatch {
 
   // The accumulated total in seconds; an open measurement is not included.
   double time() const {
-    return static_cast<double>(static_cast<long double>(elapsed_us) / seconds_divisor);
+    return static_cast<double>(static_cast<long double>(elapsed_us) /
+                               static_cast<long double>(seconds_divisor));
   }
 
  private:
