@@ -19,5 +19,8 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 # Used by add_test and gtest_discover_tests, so that CTest and the test listing run under qemu.
+# LD_LIBRARY_PATH keeps the target's loader off the host's ld.so.cache, which may list another
+# build of the target's libc (for i686, Debian's libc6-i386 in /lib32); a loader and a libc from
+# two builds do not work together (fork() hangs in the child).
 find_program(cross_emulator NAMES qemu-aarch64 qemu-aarch64-static REQUIRED)
-set(CMAKE_CROSSCOMPILING_EMULATOR ${cross_emulator} -L ${cross_root})
+set(CMAKE_CROSSCOMPILING_EMULATOR ${cross_emulator} -L ${cross_root} -E LD_LIBRARY_PATH=${cross_root}/lib)
