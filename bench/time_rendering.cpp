@@ -206,9 +206,11 @@ std::size_t render_general(long double value, const rendering_options& options, 
     const long double magnitude = std::fabs(value);
     exponent = estimated_decimal_exponent(std::ilogb(magnitude));
     mantissa = divided_by_power_of_ten(magnitude, exponent);
-    // One correction step only. For positive binary exponents the mantissa can still lie
-    // between 10 and 20 or so; the rounding step below brings it down.
-    if (mantissa < 1.0L) {
+    // The estimate can be one too high for negative binary exponents, and for a few (2^-877
+    // among the doubles) two too high: correct until the leading digit is not 0. For positive
+    // binary exponents the mantissa can still lie between 10 and 20; the rounding step below
+    // brings it down.
+    while (mantissa < 1.0L) {
       mantissa *= 10.0L;
       --exponent;
     }

@@ -42,7 +42,7 @@ struct rendering_case {
   const char* text;
 };
 
-// Worked out by hand from the rendering steps: decimal exponent estimate, one correction,
+// Worked out by hand from the rendering steps: decimal exponent estimate, its correction,
 // rounding by half a unit of the sixth decimal, digits drawn one at a time.
 const rendering_case default_cases[] = {
     {0.0549316, "0.054932"},
@@ -71,9 +71,9 @@ const rendering_case default_cases[] = {
     {2.2250738585072009e-308, "2.225074e-308"},  // the largest subnormal
     {4.9406564584124654e-324, "4.940656e-324"},  // the least subnormal
     {1.4821969375237396e-323, "1.482197e-323"},  // three times the least subnormal
-    // 2^-877 is 9.924161...e-265, but the estimate is -263: after the single correction to -264
-    // the mantissa 0.99241610... is still below 1, so the text starts with the digit 0.
-    {0x1p-877, "0.992416e-264"},
+    // 2^-877 is 9.924161...e-265, but the estimate is -263: one correction to -264 still leaves
+    // the mantissa 0.99241610... below 1, and a second one is needed for a leading digit not 0.
+    {0x1p-877, "9.924161e-265"},
 };
 
 TEST(TimeRendering, WritesTheExamplesAsDoubleAndAsLongDouble) {
@@ -100,6 +100,21 @@ TEST(TimeRendering, WritesBothZerosAsTheSingleDigitZero) {
   EXPECT_EQ(written(-0.0L), "0");
   EXPECT_EQ(written(-0.0, [](std::ostream& s) { s << std::showpos; }), "+0");
   EXPECT_EQ(written(0.0, [](std::ostream& s) { s << std::showpoint; }), "0.000000");
+}
+
+TEST(TimeRendering, StartsEveryNonZeroValueWithANonZeroDigit) {
+  // Every binary exponent of the long double range, at the bottom and the top of its binade:
+  // the exponent estimate must never leave a leading 0 in front of the point.
+  for (int binary_exponent = std::numeric_limits<long double>::min_exponent - 1;
+       binary_exponent < std::numeric_limits<long double>::max_exponent; ++binary_exponent) {
+    for (const long double significand : {1.0L, 1.999L}) {
+      const long double value = std::ldexp(significand, binary_exponent);
+      const std::string text = written(value);
+      ASSERT_FALSE(text.empty());
+      const bool fixed_below_one = text.starts_with("0.") && text.find('e') == std::string::npos;
+      EXPECT_TRUE(text[0] != '0' || fixed_below_one) << "2^" << binary_exponent << ": " << text;
+    }
+  }
 }
 
 TEST(TimeRendering, CoversTheWholeLongDoubleRange) {
