@@ -1,13 +1,24 @@
-// Placeholder until the exact conversion lands.
-#include "fixed/fatal_errors.hpp"
+// Construction of long_fixed from double and long double. The exact arithmetic lives in
+// extended_fraction.hpp; here it is applied and the words are set.
+
+#include "extended_fraction.hpp"
 #include "fixed/long_fixed.hpp"
 
 namespace fixedpoint {
 
-long_fixed::long_fixed(double value) : long_fixed(static_cast<long double>(value)) {}
+// A negative value is negated by its sign bit, with no floating comparison. Negating the 0 that
+// -0.0 gives leaves 0, so -0.0 still gives the words of 0.0.
+
+long_fixed::long_fixed(double value) {
+  const extended_fraction::extended_value decoded = extended_fraction::decode(value);
+  set_bits(*this, extended_fraction::magnitude_bits<true>(decoded));
+  if (decoded.negative) wide_negate(*this);
+}
+
 long_fixed::long_fixed(long double value) {
-  if (!(value > -4294967296.0L && value < 4294967296.0L)) floating_point_domain_error();
-  set_bits(*this, static_cast<std::uint64_t>(static_cast<std::int64_t>(value * 4294967296.0L)));
+  const extended_fraction::extended_value decoded = extended_fraction::decode(value);
+  set_bits(*this, extended_fraction::magnitude_bits<false>(decoded));
+  if (decoded.negative) wide_negate(*this);
 }
 
 }  // namespace fixedpoint
