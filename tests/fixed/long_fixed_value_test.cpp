@@ -72,9 +72,10 @@ TEST(LongFixedValue, AccumulationCarriesAndWrapsAcrossTheWords) {
 
 TEST(LongFixedValue, AccumulatingIntoItselfDoublesOrClears) {
   long_fixed v = from_words(3, 0xC0000001);
-  v += v;
+  const long_fixed& same = v;  // the kernels see one object as destination and source
+  v += same;
   expect_words(v, 7, 0x80000002);
-  v -= v;
+  v -= same;
   expect_words(v, 0, 0);
 }
 
