@@ -44,12 +44,15 @@ class long_fixed : public word_pair {
   // *this = the exact product rounded toward minus infinity to a multiple of 2^-32, the integer
   // part wrapping modulo 2^32. Works on copies of both operands, so a *= a squares a.
   constexpr long_fixed& operator*=(const long_fixed& other) {
-    long_fixed left = *this;
-    long_fixed right = other;
+    // Copied as 64-bit patterns: a copy of the objects lets GCC load each of them as two
+    // words and join them again.
+    word_pair left;
+    set_bits(left, to_bits(*this));
+    word_pair right;
+    set_bits(right, to_bits(other));
     wide_record product;
     wide_mul(left, right, product);
-    frac_part = product.word[1];
-    int_part = static_cast<std::int32_t>(product.word[2]);
+    set_bits(*this, (std::uint64_t{product.word[2]} << 32) | product.word[1]);
     return *this;
   }
 
@@ -70,8 +73,7 @@ class long_fixed : public word_pair {
     wide_record quotient;
     wide_record remainder;
     wide_div(dividend, divisor, quotient, remainder);
-    frac_part = quotient.word[0];
-    int_part = static_cast<std::int32_t>(quotient.word[1]);
+    set_bits(*this, (std::uint64_t{quotient.word[1]} << 32) | quotient.word[0]);
     return *this;
   }
 

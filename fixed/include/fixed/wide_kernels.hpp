@@ -12,6 +12,8 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <type_traits>
 
 #include "fixed/fatal_errors.hpp"
 
@@ -29,10 +31,33 @@ struct wide_record {
 };
 
 // The two words as one 64-bit pattern, and back. The int_part conversions are modular.
+//
+// Where the words lie in memory as the pattern's low and high halves, the pattern is copied
+// whole rather than put together from the words: then GCC's scalar replacement of aggregates
+// keeps a long_fixed in one 64-bit register instead of splitting it into its words and joining
+// them again around every operation (a loop of `+=` would run at half speed). The copy is not
+// allowed in constant evaluation, which uses the words.
+static_assert(std::is_trivially_copyable_v<word_pair>);
+inline constexpr bool words_lie_as_pattern =
+    std::endian::native == std::endian::little && sizeof(word_pair) == sizeof(std::uint64_t);
+
 constexpr std::uint64_t to_bits(const word_pair& v) {
+  if constexpr (words_lie_as_pattern) {
+    if (!std::is_constant_evaluated()) {
+      std::uint64_t bits;
+      std::memcpy(&bits, &v, sizeof bits);
+      return bits;
+    }
+  }
   return (std::uint64_t{static_cast<std::uint32_t>(v.int_part)} << 32) | v.frac_part;
 }
 constexpr void set_bits(word_pair& v, std::uint64_t bits) {
+  if constexpr (words_lie_as_pattern) {
+    if (!std::is_constant_evaluated()) {
+      std::memcpy(static_cast<void*>(&v), &bits, sizeof bits);  // trivially copyable
+      return;
+    }
+  }
   v.frac_part = static_cast<std::uint32_t>(bits);
   v.int_part = static_cast<std::int32_t>(static_cast<std::uint32_t>(bits >> 32));
 }
@@ -60,42 +85,6 @@ constexpr void wide_sub(word_pair& destination, const word_pair& source) {
 // in place by its magnitude (its 64-bit two's-complement negation read as unsigned, so -2^63 has
 // the magnitude 2^63), the work is done on magnitudes, and the result is negated when exactly
 // one factor or operand was negative. Division and right shifts therefore truncate toward zero.
-
-// product = a * b, the exact signed 128-bit two's-complement product in words 0 to 3.
-// Afterwards a negative factor holds its magnitude, so callers pass copies. a, b and product
-// are three distinct objects.
-constexpr void wide_mul(word_pair& a, word_pair& b, wide_record& product) {
-  int negative_count = 0;
-  if (a.int_part < 0) {
-    wide_negate(a);
-    ++negative_count;
-  }
-  if (b.int_part < 0) {
-    wide_negate(b);
-    ++negative_count;
-  }
-  const std::uint64_t a0 = a.frac_part;
-  const std::uint64_t a1 = static_cast<std::uint32_t>(a.int_part);
-  const std::uint64_t b0 = b.frac_part;
-  const std::uint64_t b1 = static_cast<std::uint32_t>(b.int_part);
-  const std::uint64_t low_by_low = a0 * b0;
-  const std::uint64_t high_by_low = a1 * b0;
-  const std::uint64_t low_by_high = a0 * b1;
-  const std::uint64_t high_by_high = a1 * b1;
-  // Column sums: each stays far below 2^64, and the top one is exactly the product / 2^64.
-  const std::uint64_t middle =
-      (low_by_low >> 32) + (high_by_low & 0xFFFFFFFFU) + (low_by_high & 0xFFFFFFFFU);
-  std::uint64_t high = high_by_high + (high_by_low >> 32) + (low_by_high >> 32) + (middle >> 32);
-  std::uint64_t low = (middle << 32) | (low_by_low & 0xFFFFFFFFU);
-  if (negative_count == 1) {
-    high = ~high + (low == 0 ? 1U : 0U);
-    low = 0 - low;
-  }
-  product.word[0] = static_cast<std::uint32_t>(low);
-  product.word[1] = static_cast<std::uint32_t>(low >> 32);
-  product.word[2] = static_cast<std::uint32_t>(high);
-  product.word[3] = static_cast<std::uint32_t>(high >> 32);
-}
 
 namespace wide_detail {
 
@@ -128,7 +117,170 @@ constexpr void set_word_pair_at(wide_record& record, std::size_t first, std::uin
 // Masks word 3 of a record down to digit 7, clearing digit 6.
 inline constexpr std::uint32_t digit_7_of_word_3 = 0xFFFF0000U;
 
+// The 128-bit product of two 64-bit numbers, from four 32-by-32-bit products.
+struct product_128 {
+  std::uint64_t high = 0;
+  std::uint64_t low = 0;
+};
+
+constexpr product_128 multiply_64(std::uint64_t a, std::uint64_t b) {
+  const std::uint64_t a0 = a & 0xFFFFFFFFU;
+  const std::uint64_t a1 = a >> 32;
+  const std::uint64_t b0 = b & 0xFFFFFFFFU;
+  const std::uint64_t b1 = b >> 32;
+  const std::uint64_t low_by_low = a0 * b0;
+  const std::uint64_t high_by_low = a1 * b0;
+  const std::uint64_t low_by_high = a0 * b1;
+  const std::uint64_t middle =
+      (low_by_low >> 32) + (high_by_low & 0xFFFFFFFFU) + (low_by_high & 0xFFFFFFFFU);
+  return {a1 * b1 + (high_by_low >> 32) + (low_by_high >> 32) + (middle >> 32),
+          (middle << 32) | (low_by_low & 0xFFFFFFFFU)};
+}
+
+// floor((2^19 - 3 * 2^8) / d9) for d9 = 256 to 511: the first approximation of the reciprocal
+// of a normalised divisor from its top nine bits. Computed by the compiler: the kernels execute
+// no division.
+constexpr std::array<std::uint16_t, 256> make_reciprocal_table() {
+  std::array<std::uint16_t, 256> table{};
+  for (std::uint32_t index = 0; index < 256; ++index) {
+    table[index] = static_cast<std::uint16_t>(((std::uint32_t{1} << 19) - 3 * 256) / (index + 256));
+  }
+  return table;
+}
+inline constexpr std::array<std::uint16_t, 256> reciprocal_table = make_reciprocal_table();
+
+// For a normalised divisor d (bit 63 set): floor((2^128 - 1) / d) - 2^64, by the table and
+// three Newton steps on integers, each step doubling the correct bits (11, 21, 34, then 64),
+// and a last adjustment that makes the value exact (Moller and Granlund, "Improved division
+// by invariant integers", 2011, algorithm 2).
+constexpr std::uint64_t reciprocal(std::uint64_t d) {
+  const std::uint64_t v0 = reciprocal_table[static_cast<std::size_t>((d >> 55) - 256)];
+  const std::uint64_t d40 = (d >> 24) + 1;
+  const std::uint64_t v1 = (v0 << 11) - ((v0 * v0 * d40) >> 40) - 1;
+  const std::uint64_t v2 = (v1 << 13) + ((v1 * ((std::uint64_t{1} << 60) - v1 * d40)) >> 47);
+  const std::uint64_t d0 = d & 1;
+  const std::uint64_t d63 = (d >> 1) + d0;
+  const std::uint64_t e = ((v2 & (0 - d0)) >> 1) - v2 * d63;
+  const std::uint64_t v3 = (v2 << 31) + (multiply_64(v2, e).high >> 1);
+  const product_128 p = multiply_64(v3, d);
+  const std::uint64_t carry = p.low + d < p.low ? 1 : 0;
+  return v3 - (p.high + d + carry);
+}
+
+struct quotient_64 {
+  std::uint64_t quotient = 0;
+  std::uint64_t remainder = 0;
+};
+
+// (high * 2^64 + low) / d for a normalised d, high < d, and v = reciprocal(d): the quotient
+// from one 128-bit product and at most two adjustments, which do not branch on the data in the
+// usual case (Moller and Granlund, algorithm 4).
+constexpr quotient_64 divide_128_by_64(std::uint64_t high, std::uint64_t low, std::uint64_t d,
+                                       std::uint64_t v) {
+  const product_128 p = multiply_64(v, high);
+  const std::uint64_t estimate_low = p.low + low;
+  std::uint64_t estimate = p.high + high + 1 + (estimate_low < low ? 1 : 0);
+  std::uint64_t rest = low - estimate * d;
+  // The estimate is one too large when the rest comes out above estimate_low (modulo 2^64).
+  const std::uint64_t too_large = 0 - std::uint64_t{rest > estimate_low ? 1U : 0U};
+  estimate += too_large;
+  rest += too_large & d;
+  if (rest >= d) {  // rare: the estimate was one too small
+    ++estimate;
+    rest -= d;
+  }
+  return {estimate, rest};
+}
+
+// floor(N / D) and N mod D for N below 2^96 and D from 1 to 2^64 - 1, with 64-bit digits: D
+// and N are shifted until D's top bit is set, and the three-digit N is divided in two steps.
+constexpr void divide_by_64_bits(const magnitude_96& numerator, std::uint64_t denominator,
+                                 magnitude_96& quotient, magnitude_96& rest) {
+  const int shift = std::countl_zero(denominator);  // 0 to 63
+  const std::uint64_t d = denominator << shift;
+  // N * 2^shift in three digits; (x >> 1) >> (63 - shift) is x >> (64 - shift), 0 for shift 0.
+  const std::uint64_t digit_0 = numerator.low << shift;
+  const std::uint64_t digit_1 = (numerator.high << shift) | ((numerator.low >> 1) >> (63 - shift));
+  const std::uint64_t digit_2 = (numerator.high >> 1) >> (63 - shift);  // below 2^31 <= d
+  const std::uint64_t v = reciprocal(d);
+  const quotient_64 upper = divide_128_by_64(digit_2, digit_1, d, v);
+  const quotient_64 lower = divide_128_by_64(upper.remainder, digit_0, d, v);
+  quotient = {lower.quotient, upper.quotient};
+  rest = {lower.remainder >> shift, 0};  // the rest of N * 2^shift is a multiple of 2^shift
+}
+
+// The same for any D, here from 2^64 on, when the quotient has at most 32 bits: restoring
+// shift-and-subtract, one quotient bit per step, the divisor aligned with N's top bit, so that
+// there are bit_width(N) - bit_width(D) + 1 steps and none when N has fewer bits than D.
+constexpr void divide_bitwise(const magnitude_96& numerator, const magnitude_96& denominator,
+                              magnitude_96& quotient_bits, magnitude_96& rest) {
+  quotient_bits = {};
+  rest = numerator;
+  const int numerator_width = bit_width(numerator);
+  const int denominator_width = bit_width(denominator);
+  if (numerator_width < denominator_width) return;
+  const int alignment = numerator_width - denominator_width;
+  magnitude_96 step_divisor = shifted_left(denominator, alignment);
+  for (int step = 0; step <= alignment; ++step) {
+    // Both are below 2^96, so bit 63 of the high difference is the borrow out of the whole.
+    const std::uint64_t low_borrow = rest.low < step_divisor.low ? 1U : 0U;
+    const std::uint64_t difference_low = rest.low - step_divisor.low;
+    const std::uint64_t difference_high = rest.high - step_divisor.high - low_borrow;
+    const std::uint64_t not_smaller = (difference_high >> 63) ^ 1U;
+    const std::uint64_t keep_difference = 0 - not_smaller;
+    rest.low = (difference_low & keep_difference) | (rest.low & ~keep_difference);
+    rest.high = (difference_high & keep_difference) | (rest.high & ~keep_difference);
+    quotient_bits.high = (quotient_bits.high << 1) | (quotient_bits.low >> 63);
+    quotient_bits.low = (quotient_bits.low << 1) | not_smaller;
+    step_divisor.low = (step_divisor.low >> 1) | (step_divisor.high << 63);
+    step_divisor.high >>= 1;
+  }
+}
+
+// The 64-bit number in words first and first + 1 negated in place when negative is all ones.
+constexpr void negate_word_pair_if(wide_record& record, std::size_t first, std::uint64_t negative) {
+  set_word_pair_at(record, first, (word_pair_at(record, first) ^ negative) - negative);
+}
+
 }  // namespace wide_detail
+
+// product = a * b, the exact signed 128-bit two's-complement product in words 0 to 3.
+// Afterwards a negative factor holds its magnitude, so callers pass copies. a, b and product
+// are three distinct objects.
+constexpr void wide_mul(word_pair& a, word_pair& b, wide_record& product) {
+  const std::uint64_t a_bits = to_bits(a);
+  const std::uint64_t b_bits = to_bits(b);
+  // All ones for a negative factor. No branch on the signs: they are as good as random.
+  const std::uint64_t a_sign = 0 - (a_bits >> 63);
+  const std::uint64_t b_sign = 0 - (b_bits >> 63);
+  set_bits(a, (a_bits ^ a_sign) - a_sign);
+  set_bits(b, (b_bits ^ b_sign) - b_sign);
+
+  // Words 1 and 2, bits 32 to 95 of the product, straight from the factors' words, modulo
+  // 2^64: with a = a1 * 2^32 + a0 for the signed a1 = int_part, and b alike, they are
+  // a1 * b1 * 2^32 + (a1 * b0 + a0 * b1) + floor(a0 * b0 / 2^32), and the middle sum is
+  // (a1 + a0) * (b1 + b0) - a1 * b1 - a0 * b0: three multiplications, no sign to correct.
+  const std::uint64_t a0 = a_bits & 0xFFFFFFFFU;
+  const std::uint64_t b0 = b_bits & 0xFFFFFFFFU;
+  const std::uint64_t a1 = static_cast<std::uint64_t>(
+      std::int64_t{static_cast<std::int32_t>(static_cast<std::uint32_t>(a_bits >> 32))});
+  const std::uint64_t b1 = static_cast<std::uint64_t>(
+      std::int64_t{static_cast<std::int32_t>(static_cast<std::uint32_t>(b_bits >> 32))});
+  const std::uint64_t low_by_low = a0 * b0;
+  const std::uint64_t high_by_high = a1 * b1;
+  const std::uint64_t cross_sum = (a1 + a0) * (b1 + b0) - high_by_high - low_by_low;
+  const std::uint64_t middle_words = (high_by_high << 32) + cross_sum + (low_by_low >> 32);
+  product.word[0] = static_cast<std::uint32_t>(low_by_low);
+  product.word[1] = static_cast<std::uint32_t>(middle_words);
+  product.word[2] = static_cast<std::uint32_t>(middle_words >> 32);
+  // Word 3 from the unsigned product of the two patterns: a negative factor's pattern is its
+  // value + 2^64, so the signed product is the unsigned one less 2^64 times each other factor's
+  // pattern (modulo 2^128). Where a caller reads no word 3, as long_fixed's * does not, the
+  // optimiser drops this part.
+  const wide_detail::product_128 unsigned_product = wide_detail::multiply_64(a_bits, b_bits);
+  const std::uint64_t high = unsigned_product.high - ((a_sign & b_bits) + (b_sign & a_bits));
+  product.word[3] = static_cast<std::uint32_t>(high >> 32);
+}
 
 // Divides the 96-bit dividend in words 0-2 by the divisor in words 0-2, in sign-magnitude.
 //
@@ -159,40 +311,21 @@ constexpr void wide_div(wide_record& dividend, wide_record& divisor, wide_record
   using wide_detail::set_word_pair_at;
   using wide_detail::word_pair_at;
 
-  int negative_count = 0;
-  if ((dividend.word[2] >> 31) != 0) {
-    set_word_pair_at(dividend, 1, 0 - word_pair_at(dividend, 1));
-    ++negative_count;
-  }
-  if ((divisor.word[1] >> 31) != 0) {
-    set_word_pair_at(divisor, 0, 0 - word_pair_at(divisor, 0));
-    ++negative_count;
-  }
+  // All ones for a negative operand. The signs decide no branch: they are as good as random.
+  const std::uint64_t dividend_negative = 0 - std::uint64_t{dividend.word[2] >> 31};
+  const std::uint64_t divisor_negative = 0 - std::uint64_t{divisor.word[1] >> 31};
+  wide_detail::negate_word_pair_if(dividend, 1, dividend_negative);
+  wide_detail::negate_word_pair_if(divisor, 0, divisor_negative);
   const magnitude_96 numerator{word_pair_at(dividend, 0), dividend.word[2]};
   const magnitude_96 denominator{word_pair_at(divisor, 0), divisor.word[2]};
   if (denominator.low == 0 && denominator.high == 0) divide_error();
 
   magnitude_96 quotient_bits{};
-  magnitude_96 rest = numerator;
-  const int numerator_width = wide_detail::bit_width(numerator);
-  const int denominator_width = wide_detail::bit_width(denominator);
-  if (numerator_width >= denominator_width) {
-    const int alignment = numerator_width - denominator_width;
-    magnitude_96 step_divisor = wide_detail::shifted_left(denominator, alignment);
-    for (int step = 0; step <= alignment; ++step) {
-      // Both are below 2^96, so bit 63 of the high difference is the borrow out of the whole.
-      const std::uint64_t low_borrow = rest.low < step_divisor.low ? 1U : 0U;
-      const std::uint64_t difference_low = rest.low - step_divisor.low;
-      const std::uint64_t difference_high = rest.high - step_divisor.high - low_borrow;
-      const std::uint64_t not_smaller = (difference_high >> 63) ^ 1U;
-      const std::uint64_t keep_difference = 0 - not_smaller;
-      rest.low = (difference_low & keep_difference) | (rest.low & ~keep_difference);
-      rest.high = (difference_high & keep_difference) | (rest.high & ~keep_difference);
-      quotient_bits.high = (quotient_bits.high << 1) | (quotient_bits.low >> 63);
-      quotient_bits.low = (quotient_bits.low << 1) | not_smaller;
-      step_divisor.low = (step_divisor.low >> 1) | (step_divisor.high << 63);
-      step_divisor.high >>= 1;
-    }
+  magnitude_96 rest{};
+  if (denominator.high == 0) {
+    wide_detail::divide_by_64_bits(numerator, denominator.low, quotient_bits, rest);
+  } else {
+    wide_detail::divide_bitwise(numerator, denominator, quotient_bits, rest);
   }
 
   if ((numerator.high >> 16) != 0) divisor.word[3] &= wide_detail::digit_7_of_word_3;
@@ -201,7 +334,7 @@ constexpr void wide_div(wide_record& dividend, wide_record& divisor, wide_record
   set_word_pair_at(remainder, 0, rest.low);
   remainder.word[2] = static_cast<std::uint32_t>(rest.high);
   remainder.word[3] &= wide_detail::digit_7_of_word_3;
-  if (negative_count == 1) set_word_pair_at(quotient, 0, 0 - word_pair_at(quotient, 0));
+  wide_detail::negate_word_pair_if(quotient, 0, dividend_negative ^ divisor_negative);
 }
 
 // Shifts value in place by count bits in sign-magnitude: the magnitude moves left for a count of
@@ -215,18 +348,23 @@ constexpr void wide_div(wide_record& dividend, wide_record& divisor, wide_record
 // shifts right by 32768 and so gives 0; it is also what v >> -32768 hands over, being its own
 // 16-bit negation, and gives the same 0 that a left shift by 32768 would.
 constexpr void wide_shift(word_pair& value, std::int16_t count) {
-  const bool negative = value.int_part < 0;
-  if (negative) wide_negate(value);
+  const std::uint64_t bits = to_bits(value);
   const int distance = count;
-  const std::uint64_t magnitude = to_bits(value);
   std::uint64_t shifted = 0;
   if (distance >= 0) {
-    if (distance < 64) shifted = magnitude << distance;
+    // Shifting the magnitude left and restoring the sign gives the bits of a plain left shift:
+    // both are v * 2^n modulo 2^64.
+    if (distance < 64) shifted = bits << distance;
   } else if (distance > -64) {
-    shifted = magnitude >> -distance;
+    // The magnitude shifted right with the sign restored is v / 2^n truncated toward zero:
+    // floor((v + 2^n - 1) / 2^n) for a negative v, and that is an arithmetic shift of v plus
+    // the low n bits of its sign mask. No branch on the sign.
+    const int distance_right = -distance;  // 1 to 63
+    const std::uint64_t sign_mask = 0 - (bits >> 63);
+    const std::uint64_t bias = sign_mask >> (64 - distance_right);
+    shifted = static_cast<std::uint64_t>(static_cast<std::int64_t>(bits + bias) >> distance_right);
   }
   set_bits(value, shifted);
-  if (negative) wide_negate(value);
 }
 
 }  // namespace fixedpoint
