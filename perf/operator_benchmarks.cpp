@@ -1,0 +1,246 @@
+// long_fixed's operators against the native integer operations that compute the same thing:
+// int64_t for the additive ones, the comparisons, negation and shifts; the __int128 product and
+// quotient for multiplication and division. Each iteration runs over the 1024 prepared operands.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <string>
+
+#include "barriers.hpp"
+#include "bench/register_barrier.hpp"
+#include "comparisons.hpp"
+#include "fixed/long_fixed.hpp"
+#include "operands.hpp"
+
+namespace perf {
+namespace {
+
+using fixedpoint::long_fixed;
+
+struct operand_set {
+  operand_array<std::int64_t> raw_left = log_uniform_raw_values(1);
+  operand_array<std::int64_t> raw_right = log_uniform_raw_values(2);
+  operand_array<long_fixed> left{};
+  operand_array<long_fixed> right{};
+  operand_array<std::int16_t> counts = shift_counts(3);
+
+  operand_set() {
+    for (std::size_t index = 0; index < operand_count; ++index) {
+      fixedpoint::set_bits(left[index], static_cast<std::uint64_t>(raw_left[index]));
+      fixedpoint::set_bits(right[index], static_cast<std::uint64_t>(raw_right[index]));
+    }
+  }
+};
+
+const operand_set& operands() {
+  static const operand_set set;
+  return set;
+}
+
+void count_operations(benchmark::State& state) {
+  state.counters[operations_counter] = static_cast<double>(operand_count);
+}
+
+// An accumulator that every operand goes into, as in the benchmark's legs: `+=` and `-=`.
+template <class Number, class Operation>
+void time_accumulation(benchmark::State& state, const operand_array<Number>& values,
+                       Operation operation) {
+  Number accumulator = values[0];
+  for (auto _ : state) {
+    for (const Number& value : values) {
+      operation(accumulator, value);
+      if constexpr (std::is_same_v<Number, long_fixed>) {
+        bench::keep_in_register(accumulator);
+      } else {
+        keep(accumulator);
+      }
+    }
+  }
+  consume(accumulator);
+  count_operations(state);
+}
+
+// Independent results, each consumed in a register: the rest of the operators.
+template <class Number, class Operation>
+void time_binary(benchmark::State& state, const operand_array<Number>& left,
+                 const operand_array<Number>& right, Operation operation) {
+  for (auto _ : state) {
+    for (std::size_t index = 0; index < operand_count; ++index) {
+      consume(operation(left[index], right[index]));
+    }
+  }
+  count_operations(state);
+}
+
+template <class Number, class Operation>
+void time_shift(benchmark::State& state, const operand_array<Number>& values,
+                const operand_array<std::int16_t>& counts, Operation operation) {
+  for (auto _ : state) {
+    for (std::size_t index = 0; index < operand_count; ++index) {
+      consume(operation(values[index], counts[index]));
+    }
+  }
+  count_operations(state);
+}
+
+template <class Number, class Operation>
+void time_unary(benchmark::State& state, const operand_array<Number>& values, Operation operation) {
+  for (auto _ : state) {
+    for (const Number& value : values) consume(operation(value));
+  }
+  count_operations(state);
+}
+
+// Registers name/long_fixed and name/native_type with the row for them.
+template <class Subject, class Native>
+void add_pair(const std::string& operation, const std::string& name, const std::string& native,
+              double target, Subject subject, Native native_timing) {
+  const std::string subject_name = name + "/long_fixed";
+  const std::string native_name = name + "/native";
+  benchmark::RegisterBenchmark(subject_name.c_str(), subject);
+  benchmark::RegisterBenchmark(native_name.c_str(), native_timing);
+  add_comparison({operation, subject_name, native_name, native, target});
+}
+
+// A comparison operator of long_fixed and the same comparison on int64_t.
+template <class Comparison>
+void add_comparison_pair(const std::string& operation, const std::string& name,
+                         Comparison compare) {
+  add_pair(
+      operation, name, "int64_t", 1.10,
+      [compare](benchmark::State& state) {
+        time_binary(state, operands().left, operands().right,
+                    [compare](const long_fixed& a, const long_fixed& b) { return compare(a, b); });
+      },
+      [compare](benchmark::State& state) {
+        time_binary(state, operands().raw_left, operands().raw_right,
+                    [compare](std::int64_t a, std::int64_t b) { return int{compare(a, b)}; });
+      });
+}
+
+std::int64_t wrapping_left_shift(std::int64_t value, std::int16_t count) {
+  return static_cast<std::int64_t>(static_cast<std::uint64_t>(value) << count);
+}
+
+#if defined(__SIZEOF_INT128__)
+__extension__ using int128 = __int128;
+
+// The product rounded toward minus infinity, as long_fixed's *: the 128-bit product shifted.
+std::int64_t native_product(std::int64_t a, std::int64_t b) {
+  return static_cast<std::int64_t>((int128{a} * int128{b}) >> 32);
+}
+
+// The quotient truncated toward zero, as long_fixed's /, by the hardware division.
+std::int64_t native_quotient(std::int64_t a, std::int64_t b) {
+  return static_cast<std::int64_t>(int128{a} * (int128{1} << 32) / int128{b});
+}
+#endif
+
+}  // namespace
+
+void register_operator_benchmarks() {
+  add_pair(
+      "+=", "add_assign", "int64_t", 1.10,
+      [](benchmark::State& state) {
+        time_accumulation(state, operands().left,
+                          [](long_fixed& sum, const long_fixed& value) { sum += value; });
+      },
+      [](benchmark::State& state) {
+        time_accumulation(state, operands().raw_left,
+                          [](std::int64_t& sum, std::int64_t value) { sum += value; });
+      });
+  add_pair(
+      "-=", "subtract_assign", "int64_t", 1.10,
+      [](benchmark::State& state) {
+        time_accumulation(state, operands().left,
+                          [](long_fixed& sum, const long_fixed& value) { sum -= value; });
+      },
+      [](benchmark::State& state) {
+        time_accumulation(state, operands().raw_left,
+                          [](std::int64_t& sum, std::int64_t value) { sum -= value; });
+      });
+
+  add_comparison_pair("<", "less", [](const auto& a, const auto& b) { return a < b; });
+  add_comparison_pair("<=", "less_equal", [](const auto& a, const auto& b) { return a <= b; });
+  add_comparison_pair(">", "greater", [](const auto& a, const auto& b) { return a > b; });
+  add_comparison_pair(">=", "greater_equal", [](const auto& a, const auto& b) { return a >= b; });
+  add_comparison_pair("==", "equal", [](const auto& a, const auto& b) { return a == b; });
+  add_comparison_pair("!=", "not_equal", [](const auto& a, const auto& b) { return a != b; });
+
+  add_pair(
+      "unary -", "negate", "int64_t", 1.10,
+      [](benchmark::State& state) {
+        time_unary(state, operands().left, [](const long_fixed& v) { return -v; });
+      },
+      [](benchmark::State& state) {
+        time_unary(state, operands().raw_left, [](std::int64_t v) {
+          return static_cast<std::int64_t>(0 - static_cast<std::uint64_t>(v));
+        });
+      });
+
+  add_pair(
+      "<< n, n in 0..31", "shift_left", "int64_t", 1.10,
+      [](benchmark::State& state) {
+        time_shift(state, operands().left, operands().counts,
+                   [](const long_fixed& v, const std::int16_t& n) { return v << n; });
+      },
+      [](benchmark::State& state) {
+        time_shift(state, operands().raw_left, operands().counts,
+                   [](std::int64_t v, std::int16_t n) { return wrapping_left_shift(v, n); });
+      });
+  add_pair(
+      ">> n, n in 0..31", "shift_right", "int64_t", 1.10,
+      [](benchmark::State& state) {
+        time_shift(state, operands().left, operands().counts,
+                   [](const long_fixed& v, const std::int16_t& n) { return v >> n; });
+      },
+      [](benchmark::State& state) {
+        time_shift(state, operands().raw_left, operands().counts,
+                   [](std::int64_t v, std::int16_t n) { return v >> n; });
+      });
+
+  // By a count the compiler sees, as in `v << 5`: the direction and range tests fold away.
+  add_pair(
+      "<< 5", "shift_left_constant", "int64_t", 1.10,
+      [](benchmark::State& state) {
+        time_unary(state, operands().left, [](const long_fixed& v) { return v << 5; });
+      },
+      [](benchmark::State& state) {
+        time_unary(state, operands().raw_left,
+                   [](std::int64_t v) { return wrapping_left_shift(v, 5); });
+      });
+  add_pair(
+      ">> 5", "shift_right_constant", "int64_t", 1.10,
+      [](benchmark::State& state) {
+        time_unary(state, operands().left, [](const long_fixed& v) { return v >> 5; });
+      },
+      [](benchmark::State& state) {
+        time_unary(state, operands().raw_left, [](std::int64_t v) { return v >> 5; });
+      });
+
+#if defined(__SIZEOF_INT128__)
+  add_pair(
+      "*", "multiply", "__int128 >> 32", 1.3,
+      [](benchmark::State& state) {
+        time_binary(state, operands().left, operands().right,
+                    [](const long_fixed& a, const long_fixed& b) { return a * b; });
+      },
+      [](benchmark::State& state) {
+        time_binary(state, operands().raw_left, operands().raw_right,
+                    [](std::int64_t a, std::int64_t b) { return native_product(a, b); });
+      });
+  add_pair(
+      "/", "divide", "__int128 / (hardware)", 10.0,
+      [](benchmark::State& state) {
+        time_binary(state, operands().left, operands().right,
+                    [](const long_fixed& a, const long_fixed& b) { return a / b; });
+      },
+      [](benchmark::State& state) {
+        time_binary(state, operands().raw_left, operands().raw_right,
+                    [](std::int64_t a, std::int64_t b) { return native_quotient(a, b); });
+      });
+#endif
+}
+
+}  // namespace perf
