@@ -6,7 +6,7 @@ CMAKE ?= cmake
 CTEST ?= ctest
 BENCHMARK := build/release/bench/fixed_vs_float
 PERF_SUITE := build/release/perf/long_fixed_perf
-PERF_REPETITIONS ?= 9
+PERF_REPETITIONS ?= 25
 
 .PHONY: run test perf build clean
 
@@ -26,7 +26,7 @@ test: build
 perf:
 	$(CMAKE) --preset release
 	$(CMAKE) --build --preset release --target long_fixed_perf
-	@$(PERF_SUITE) --benchmark_repetitions=$(PERF_REPETITIONS) --benchmark_min_time=0.1 \
+	@$(PERF_SUITE) --benchmark_repetitions=$(PERF_REPETITIONS) --benchmark_min_time=0.03 \
 	  --benchmark_report_aggregates_only=true --benchmark_enable_random_interleaving=true \
 	  --benchmark_out_format=json \
 	  --benchmark_out=build/release/perf/results.json
