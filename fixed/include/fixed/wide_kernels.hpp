@@ -300,11 +300,12 @@ constexpr void wide_mul(word_pair& a, word_pair& b, wide_record& product) {
 //
 // A zero D ends the program through divide_error(), whatever the dividend, 0 included.
 //
-// Restoring shift-and-subtract on 64-bit words, one quotient bit per step and no division
-// instruction. The divisor is aligned with the dividend's top bit rather than its top 16-bit
-// digit, so there are bit_width(N) - bit_width(D) + 1 steps: never more than 16 * (kr - kd + 1)
-// for kr and kd the indexes of the top non-zero digits, and none when N is 0 or has fewer
-// significant digits (or bits) than D. The four records are distinct objects.
+// No division instruction runs. A D below 2^64 (every divisor in the callers' layout) is
+// divided by its reciprocal in two 128-by-64-bit steps; a wider D by restoring shift-and-
+// subtract, one quotient bit per step, the divisor aligned with the dividend's top bit, so
+// there are bit_width(N) - bit_width(D) + 1 steps: never more than 16 * (kr - kd + 1) for kr
+// and kd the indexes of the top non-zero 16-bit digits, and none when N has fewer significant
+// digits (or bits) than D. The four records are distinct objects.
 constexpr void wide_div(wide_record& dividend, wide_record& divisor, wide_record& quotient,
                         wide_record& remainder) {
   using wide_detail::magnitude_96;
