@@ -1,6 +1,6 @@
 // The benchmark's four legs, each against a loop of the same shape on the raw native type: the
 // same stopwatch calls around it, the same passes, one `<`, one `-=` and one `+=` per pass and
-// the same register barriers. Built, as the benchmark is, with GCC's -fno-tree-sra.
+// the same register barriers.
 
 #include <benchmark/benchmark.h>
 

@@ -256,6 +256,21 @@ constexpr void wide_mul(word_pair& a, word_pair& b, wide_record& product) {
   set_bits(a, (a_bits ^ a_sign) - a_sign);
   set_bits(b, (b_bits ^ b_sign) - b_sign);
 
+#ifdef __SIZEOF_INT128__
+  // Where the compiler has a 128-bit integer, its signed product is one 64-by-64-bit
+  // multiplication. It cannot overflow: the product's magnitude is at most 2^126.
+  __extension__ using signed_128 = __int128;
+  __extension__ using unsigned_128 = unsigned __int128;
+  const auto exact =
+      static_cast<unsigned_128>(static_cast<signed_128>(static_cast<std::int64_t>(a_bits)) *
+                                static_cast<std::int64_t>(b_bits));
+  const auto low_half = static_cast<std::uint64_t>(exact);
+  const auto high_half = static_cast<std::uint64_t>(exact >> 64);
+  product.word[0] = static_cast<std::uint32_t>(low_half);
+  product.word[1] = static_cast<std::uint32_t>(low_half >> 32);
+  product.word[2] = static_cast<std::uint32_t>(high_half);
+  product.word[3] = static_cast<std::uint32_t>(high_half >> 32);
+#else
   // Words 1 and 2, bits 32 to 95 of the product, straight from the factors' words, modulo
   // 2^64: with a = a1 * 2^32 + a0 for the signed a1 = int_part, and b alike, they are
   // a1 * b1 * 2^32 + (a1 * b0 + a0 * b1) + floor(a0 * b0 / 2^32), and the middle sum is
@@ -280,6 +295,7 @@ constexpr void wide_mul(word_pair& a, word_pair& b, wide_record& product) {
   const wide_detail::product_128 unsigned_product = wide_detail::multiply_64(a_bits, b_bits);
   const std::uint64_t high = unsigned_product.high - ((a_sign & b_bits) + (b_sign & a_bits));
   product.word[3] = static_cast<std::uint32_t>(high >> 32);
+#endif
 }
 
 // Divides the 96-bit dividend in words 0-2 by the divisor in words 0-2, in sign-magnitude.
