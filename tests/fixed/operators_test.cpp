@@ -12,6 +12,7 @@
 
 #include "fixed/long_fixed.hpp"
 #include "support/child_process.hpp"
+#include "support/edge_operands.hpp"
 
 namespace {
 
@@ -239,49 +240,10 @@ __extension__ typedef __int128 int128;
 
 constexpr std::uint64_t test_seed = 0x0B5E'55ED'2B1C'0DE5;
 
-// Raw values from the classes where the operators go wrong (zero, one unit, the sign boundary,
-// word boundaries, powers of two, all-ones words, zero digits in the middle, few significant
-// digits) mixed with plain random words.
-class raw_source {
- public:
-  explicit raw_source(std::uint64_t seed) : engine_(seed) {}
-
-  std::int64_t next() {
-    const std::uint64_t r = engine_();
-    const int k = static_cast<int>(engine_() % 64);
-    std::uint64_t v = 0;
-    switch (engine_() % 10) {
-      case 0:
-        v = engine_() % 4;  // 0 and the smallest steps
-        break;
-      case 1:
-        v = std::uint64_t{1} << k;
-        break;
-      case 2:
-        v = (std::uint64_t{1} << k) - 1;
-        break;
-      case 3:
-        v = r | (engine_() % 2 == 0 ? 0xFFFFFFFFU : 0xFFFFFFFF00000000U);
-        break;
-      case 4:
-        v = r & 0xFFFF00000000FFFFU;
-        break;
-      case 5:
-        v = r >> (16 * (1 + engine_() % 3));
-        break;
-      case 6:
-        v = r >> k;
-        break;
-      default:
-        v = r;
-        break;
-    }
-    return static_cast<std::int64_t>((engine_() & 1) != 0 ? 0 - v : v);
-  }
-
- private:
-  std::mt19937_64 engine_;
-};
+// Raw values drawn from the classes where the operators go wrong, mixed with random words.
+std::int64_t next_raw(test_support::edge_operands& source) {
+  return static_cast<std::int64_t>(source.next());
+}
 
 std::uint64_t raw_of(const long_fixed& v) {
   return to_bits(v);
@@ -289,10 +251,10 @@ std::uint64_t raw_of(const long_fixed& v) {
 
 TEST(LongFixedOperatorsAgainstInt128, ProductIsTheFloorOfTheScaledProduct) {
   RecordProperty("seed", std::to_string(test_seed));
-  raw_source source(test_seed);
+  test_support::edge_operands source(test_seed);
   for (int i = 0; i < 100000; ++i) {
-    const std::int64_t va = source.next();
-    const std::int64_t vb = source.next();
+    const std::int64_t va = next_raw(source);
+    const std::int64_t vb = next_raw(source);
     const long_fixed a = from_bits(static_cast<std::uint64_t>(va));
     const long_fixed b = from_bits(static_cast<std::uint64_t>(vb));
     // An arithmetic right shift of the exact product is its floor / 2^32.
@@ -304,10 +266,10 @@ TEST(LongFixedOperatorsAgainstInt128, ProductIsTheFloorOfTheScaledProduct) {
 
 TEST(LongFixedOperatorsAgainstInt128, QuotientIsTruncatedTowardZero) {
   RecordProperty("seed", std::to_string(test_seed));
-  raw_source source(test_seed + 1);
+  test_support::edge_operands source(test_seed + 1);
   for (int i = 0; i < 100000; ++i) {
-    const std::int64_t va = source.next();
-    const std::int64_t vb = source.next();
+    const std::int64_t va = next_raw(source);
+    const std::int64_t vb = next_raw(source);
     if (vb == 0) continue;
     const long_fixed a = from_bits(static_cast<std::uint64_t>(va));
     const long_fixed b = from_bits(static_cast<std::uint64_t>(vb));
@@ -327,12 +289,12 @@ std::uint64_t shifted_by(std::int64_t v, int count) {
 
 TEST(LongFixedOperatorsAgainstInt128, ShiftsForEveryCount) {
   RecordProperty("seed", std::to_string(test_seed));
-  raw_source source(test_seed + 2);
+  test_support::edge_operands source(test_seed + 2);
   std::vector<int> counts;
   for (int count = -70; count <= 70; ++count) counts.push_back(count);
   for (const int count : {-32768, -32767, -100, 100, 32767}) counts.push_back(count);
   for (int i = 0; i < 500; ++i) {
-    const std::int64_t va = source.next();
+    const std::int64_t va = next_raw(source);
     const long_fixed v = from_bits(static_cast<std::uint64_t>(va));
     for (const int count : counts) {
       const auto n = static_cast<std::int16_t>(count);

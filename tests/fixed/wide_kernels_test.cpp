@@ -12,6 +12,7 @@
 
 #include "fixed/wide_kernels.hpp"
 #include "support/child_process.hpp"
+#include "support/edge_operands.hpp"
 
 namespace {
 
@@ -328,75 +329,6 @@ std::uint64_t low_pair(const wide_record& r) {
   return (std::uint64_t{r.word[1]} << 32) | r.word[0];
 }
 
-// Operands drawn from the classes where multiword arithmetic goes wrong (zero, one, the sign
-// boundary, word and digit boundaries, all-ones words, zero digits in the middle, few
-// significant digits) mixed with plain random words.
-class operand_source {
- public:
-  explicit operand_source(std::uint64_t seed) : engine_(seed) {}
-
-  std::uint64_t next() {
-    const std::uint64_t r = engine_();
-    const int k = static_cast<int>(engine_() % 64);
-    std::uint64_t v = 0;
-    switch (engine_() % 12) {
-      case 0:
-        v = engine_() % 6;  // 0 to 5
-        break;
-      case 1:
-        v = std::uint64_t{1} << k;
-        break;
-      case 2:
-        v = (std::uint64_t{1} << k) - 1;
-        break;
-      case 3:
-        v = r | 0xFFFFFFFFU;
-        break;
-      case 4:
-        v = r | 0xFFFFFFFF00000000U;
-        break;
-      case 5:
-        v = r & random_digit_mask();
-        break;
-      case 6:
-        v = with_significant_digits(r, 1 + static_cast<int>(engine_() % 4));
-        break;
-      case 7:
-        v = r >> k;
-        break;
-      default:
-        v = r;
-        break;
-    }
-    return (engine_() & 1) != 0 ? 0 - v : v;
-  }
-
-  // A divisor magnitude with 1 to 4 significant 16-bit digits, or any other operand.
-  std::uint64_t next_divisor() {
-    if (engine_() % 2 == 0)
-      return with_significant_digits(engine_(), 1 + static_cast<int>(engine_() % 4));
-    return next();
-  }
-
-  std::uint32_t next_word() { return static_cast<std::uint32_t>(engine_()); }
-
- private:
-  static std::uint64_t with_significant_digits(std::uint64_t r, int digits) {
-    const int bits = 16 * digits;
-    const std::uint64_t value = bits == 64 ? r : r & ((std::uint64_t{1} << bits) - 1);
-    return value | (std::uint64_t{1} << (bits - 1 - static_cast<int>(r % 16)));
-  }
-  std::uint64_t random_digit_mask() {
-    std::uint64_t mask = 0;
-    for (int digit = 0; digit < 4; ++digit) {
-      if (engine_() % 2 == 0) mask |= std::uint64_t{0xFFFF} << (16 * digit);
-    }
-    return mask;
-  }
-
-  std::mt19937_64 engine_;
-};
-
 constexpr std::uint64_t test_seed = 0x5EED'2024'0B1D'7A11;
 
 __extension__ typedef __int128 int128;
@@ -408,7 +340,7 @@ std::uint64_t magnitude_of(std::uint64_t v) {
 
 TEST(WideKernelsAgainstInt128, MulGivesTheExactSignedProduct) {
   RecordProperty("seed", std::to_string(test_seed));
-  operand_source source(test_seed);
+  test_support::edge_operands source(test_seed);
   for (int i = 0; i < 150000; ++i) {
     const std::uint64_t a_bits = source.next();
     const std::uint64_t b_bits = source.next();
@@ -429,7 +361,7 @@ TEST(WideKernelsAgainstInt128, MulGivesTheExactSignedProduct) {
 
 TEST(WideKernelsAgainstInt128, DivGivesFloorOfTheMagnitudesAndTheSignedQuotient) {
   RecordProperty("seed", std::to_string(test_seed));
-  operand_source source(test_seed + 1);
+  test_support::edge_operands source(test_seed + 1);
   int divisions = 0;
   for (int i = 0; i < 200000; ++i) {
     // The operators' layout: dividend word 0 = 0, divisor word 2 = 0. Every fourth case gives
@@ -493,7 +425,7 @@ std::uint64_t shifted_by(std::uint64_t bits, int count) {
 
 TEST(WideKernelsAgainstInt128, ShiftMultipliesOrTruncatesTowardZeroForEveryCount) {
   RecordProperty("seed", std::to_string(test_seed));
-  operand_source source(test_seed + 2);
+  test_support::edge_operands source(test_seed + 2);
   std::vector<int> counts;
   for (int count = -70; count <= 70; ++count) counts.push_back(count);
   for (const int count : {-32768, -32767, -1000, -128, -65, 65, 128, 1000, 32766, 32767}) {
