@@ -8,7 +8,7 @@ BENCHMARK := build/release/bench/fixed_vs_float
 PERF_SUITE := build/release/perf/long_fixed_perf
 PERF_REPETITIONS ?= 25
 
-.PHONY: run test perf build clean
+.PHONY: run test perf sweep build clean
 
 build:
 	$(CMAKE) --preset release
@@ -30,6 +30,17 @@ perf:
 	  --benchmark_report_aggregates_only=true --benchmark_enable_random_interleaving=true \
 	  --benchmark_out_format=json \
 	  --benchmark_out=build/release/perf/results.json
+
+# The oracle tests against MPFR and GMP (.ci/install-test-deps installs them) with a billion
+# random cases per oracle instead of the million of make test, their shards in parallel on every
+# core: hours, to be run by hand. FIXEDPOINT_ORACLE_SEED picks another seed.
+SWEEP_CASES ?= 1000000000
+
+sweep: build
+	@test -x build/release/tests/oracle/constructor_oracle_test || \
+	  { echo "sweep: the oracle tests are not built (MPFR or GMP missing?)" >&2; exit 1; }
+	FIXEDPOINT_ORACLE_CASES=$(SWEEP_CASES) $(CTEST) --preset release -R 'Oracle|oracle_' \
+	  -j $$(nproc) --timeout 86400
 
 clean:
 	rm -rf build
