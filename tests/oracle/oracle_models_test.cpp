@@ -25,7 +25,7 @@ TEST(OracleModels, ConversionFollowsTheDocumentedExamples) {
   EXPECT_EQ(model.from_double(4294967295.5).bits, words(0xFFFFFFFF, 0x80000000));
   // The double 0.2 and 1 - 2^-32 through both constructors.
   EXPECT_EQ(model.from_double(0.2).bits, words(0, 0x33333333));
-  EXPECT_EQ(model.from_long_double(0.2).bits, words(0, 0x33333334));
+  EXPECT_EQ(model.from_long_double(static_cast<long double>(0.2)).bits, words(0, 0x33333334));
   EXPECT_EQ(model.from_double(1.0 - 0x1p-32).bits, words(0, 0xFFFFFFFE));
   EXPECT_EQ(model.from_long_double(1.0L - 0x1p-32L).bits, words(0, 0xFFFFFFFF));
   EXPECT_FALSE(model.from_double(4294967296.0).converts);
