@@ -30,9 +30,7 @@ inline void keep_in_register(dbl_class& number) { keep_in_register(number.repres
 inline void keep_in_register(fixedpoint::long_fixed& number) {
 #if defined(__x86_64__) || defined(__aarch64__)
   // Both words in one 64-bit register, as the arithmetic has them.
-  std::uint64_t bits = fixedpoint::to_bits(number);
-  asm volatile("" : "+r"(bits));
-  fixedpoint::set_bits(number, bits);
+  asm volatile("" : "+r"(number));
 #else
   keep_in_register(number.frac_part);
   keep_in_register(number.int_part);
