@@ -9,14 +9,13 @@
 #include <vector>
 
 #include "fixed/long_fixed.hpp"
+#include "support/long_fixed_words.hpp"
 
 namespace {
 
-using fixedpoint::long_fixed;
+using test_support::from_words;
 
-long_fixed from_words(std::int32_t int_part, std::uint32_t frac_part) {
-  return long_fixed(frac_part, int_part);
-}
+using fixedpoint::long_fixed;
 
 void expect_words(const long_fixed& v, std::int32_t int_part, std::uint32_t frac_part) {
   EXPECT_EQ(v.int_part, int_part);

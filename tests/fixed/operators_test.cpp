@@ -13,21 +13,17 @@
 #include "fixed/long_fixed.hpp"
 #include "support/child_process.hpp"
 #include "support/edge_operands.hpp"
+#include "support/long_fixed_words.hpp"
 
 namespace {
+
+using test_support::from_bits;
+using test_support::from_words;
 
 using fixedpoint::long_fixed;
 using fixedpoint::set_bits;
 using fixedpoint::to_bits;
 
-long_fixed from_words(std::int32_t int_part, std::uint32_t frac_part) {
-  return long_fixed(frac_part, int_part);
-}
-constexpr long_fixed from_bits(std::uint64_t bits) {
-  long_fixed v;
-  set_bits(v, bits);
-  return v;
-}
 // n / 2^k for small whole n, k: an exact binary fraction.
 constexpr long_fixed fraction(std::int64_t numerator, int power_of_two) {
   return from_bits(static_cast<std::uint64_t>(numerator) << (32 - power_of_two));

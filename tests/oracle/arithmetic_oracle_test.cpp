@@ -11,17 +11,14 @@
 #include "oracle/oracle_inputs.hpp"
 #include "oracle/oracle_models.hpp"
 #include "oracle/oracle_report.hpp"
+#include "support/long_fixed_words.hpp"
 
 namespace {
 
+using test_support::from_bits;
+
 using fixedpoint::long_fixed;
 using oracle::hex;
-
-long_fixed from_bits(std::uint64_t bits) {
-  long_fixed v;
-  fixedpoint::set_bits(v, bits);
-  return v;
-}
 
 std::uint64_t bits_of(const long_fixed& v) {
   return fixedpoint::to_bits(v);

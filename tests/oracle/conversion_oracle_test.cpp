@@ -13,17 +13,14 @@
 #include "oracle/oracle_inputs.hpp"
 #include "oracle/oracle_models.hpp"
 #include "oracle/oracle_report.hpp"
+#include "support/long_fixed_words.hpp"
 
 namespace {
 
+using test_support::from_bits;
+
 using fixedpoint::long_fixed;
 using oracle::hex;
-
-long_fixed from_bits(std::uint64_t bits) {
-  long_fixed v;
-  fixedpoint::set_bits(v, bits);
-  return v;
-}
 
 std::string conversions_text(const oracle::integer_conversions& c) {
   return "trunc " + std::to_string(c.truncated) + ", round " + std::to_string(c.rounded) +
