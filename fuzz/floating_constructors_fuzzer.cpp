@@ -80,15 +80,9 @@ void check_double(double x) {
 }
 
 void check_long_double(long double x) {
-  std::uint64_t significand = 0;
-  std::uint16_t sign_and_exponent = 0;
-  std::memcpy(&significand, &x, sizeof significand);
-  std::memcpy(&sign_and_exponent, reinterpret_cast<const unsigned char*>(&x) + sizeof significand,
-              sizeof sign_and_exponent);
-  const int exponent_field = sign_and_exponent & 0x7FFF;
-  const bool integer_bit = (significand >> 63) != 0;
-  if (exponent_field == 0x7FFF) return;             // infinities, NaNs, pseudo-NaNs
-  if (exponent_field != 0 && !integer_bit) return;  // unnormals
+  const fuzz_support::x87_fields fields = fuzz_support::fields_of(x);
+  if (fields.exponent_field == 0x7FFF) return;                    // infinities, NaNs, pseudo-NaNs
+  if (fields.exponent_field != 0 && !fields.integer_bit) return;  // unnormals
   if (!(std::fabs(x) < two_to_32)) return;
   expect_words("long_fixed(long double)", extended_text(x), long_fixed(x), x87_words(x, false));
 }

@@ -46,6 +46,27 @@ class input_bytes {
   std::size_t offset_ = 0;
 };
 
+// The fields of an x87 extended value: the 64-bit significand with its explicit integer bit,
+// and the 15-bit biased exponent.
+struct x87_fields {
+  std::uint64_t significand = 0;
+  int exponent_field = 0;
+  bool integer_bit = false;
+};
+
+inline x87_fields fields_of(long double x) {
+  static_assert(sizeof(long double) >= 10, "the x87 extended format");
+  x87_fields fields;
+  std::uint16_t sign_and_exponent = 0;
+  std::memcpy(&fields.significand, &x, sizeof fields.significand);
+  std::memcpy(&sign_and_exponent,
+              reinterpret_cast<const unsigned char*>(&x) + sizeof fields.significand,
+              sizeof sign_and_exponent);
+  fields.exponent_field = sign_and_exponent & 0x7FFF;
+  fields.integer_bit = (fields.significand >> 63) != 0;
+  return fields;
+}
+
 inline std::string hex(std::uint64_t value) {
   char text[24];
   std::snprintf(text, sizeof text, "0x%llx", static_cast<unsigned long long>(value));

@@ -232,16 +232,10 @@ void check_double(double x, const stream_settings& settings) {
 }
 
 void check_long_double(long double x, const stream_settings& settings) {
-  std::uint64_t significand = 0;
-  std::uint16_t sign_and_exponent = 0;
-  std::memcpy(&significand, &x, sizeof significand);
-  std::memcpy(&sign_and_exponent, reinterpret_cast<const unsigned char*>(&x) + sizeof significand,
-              sizeof sign_and_exponent);
-  const int exponent_field = sign_and_exponent & 0x7FFF;
-  const bool integer_bit = (significand >> 63) != 0;
+  const fuzz_support::x87_fields fields = fuzz_support::fields_of(x);
   // Encodings that no arithmetic produces: unnormals, pseudo-denormals, pseudo-infinities and
   // pseudo-NaNs.
-  if (integer_bit != (exponent_field != 0)) return;
+  if (fields.integer_bit != (fields.exponent_field != 0)) return;
   const std::string what = std::string("long double ") + value_text(x);
   if (!std::isfinite(x)) {
     check_standard_facet(x, settings, what);
