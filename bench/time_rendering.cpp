@@ -6,7 +6,11 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <string>
+#include <type_traits>
 #include <vector>
+
+#include "bench/extended_arithmetic.hpp"
 
 namespace bench {
 namespace {
@@ -54,27 +58,35 @@ bool any_bit_below(const std::vector<std::uint32_t>& words, std::size_t bit) {
   return rest != 0 && (words[whole_words] & ((std::uint32_t{1} << rest) - 1U)) != 0;
 }
 
-// The long double nearest to a multiword integer (least significant word first, the last word
-// not zero), halves to even.
-long double nearest_long_double(const std::vector<std::uint32_t>& words) {
-  constexpr std::size_t kept_bits = long_double_limits::digits;
+// A multiword integer rounded to 64 significant bits: significand * 2^exponent, the
+// significand's top bit set.
+struct rounded_to_64_bits {
+  std::uint64_t significand = 0;
+  int exponent = 0;
+};
+
+// The nearest to a multiword integer (least significant word first, the last word not zero),
+// halves to even.
+rounded_to_64_bits nearest_64_bit_value(const std::vector<std::uint32_t>& words) {
+  constexpr std::size_t kept_bits = 64;
   const std::size_t bit_count =
       32 * (words.size() - 1) + static_cast<std::size_t>(std::bit_width(words.back()));
   const std::size_t dropped_bits = bit_count > kept_bits ? bit_count - kept_bits : 0;
-  bool round_up = false;
-  if (dropped_bits > 0) {
-    const bool half_or_more = bit_at(words, dropped_bits - 1);
-    round_up =
-        half_or_more && (any_bit_below(words, dropped_bits - 1) || bit_at(words, dropped_bits));
-  }
-  // Every partial value has at most kept_bits bits, so the sums are exact, and so is the last
-  // step up: at most to 2^kept_bits, a power of two.
-  long double head = 0.0L;
+  std::uint64_t head = 0;
   for (std::size_t bit = bit_count; bit-- > dropped_bits;) {
-    head = head * 2.0L + (bit_at(words, bit) ? 1.0L : 0.0L);
+    head = (head << 1) | (bit_at(words, bit) ? 1U : 0U);
   }
-  if (round_up) head += 1.0L;
-  return std::ldexp(head, static_cast<int>(dropped_bits));
+  int exponent = static_cast<int>(dropped_bits);
+  if (dropped_bits > 0 && bit_at(words, dropped_bits - 1) &&
+      (any_bit_below(words, dropped_bits - 1) || (head & 1U) != 0)) {
+    ++head;
+    if (head == 0) {  // up to 2^64
+      head = std::uint64_t{1} << 63;
+      ++exponent;
+    }
+  }
+  const int shift = std::countl_zero(head);
+  return {head << shift, exponent - shift};
 }
 
 void multiply_by_five(std::vector<std::uint32_t>& words) {
@@ -87,42 +99,88 @@ void multiply_by_five(std::vector<std::uint32_t>& words) {
   if (carry != 0) words.push_back(static_cast<std::uint32_t>(carry));
 }
 
-// Correctly rounded values of 5^k for 0 <= k <= largest_power, from exact integer powers.
-// 10^k is 5^k scaled by 2^k, which ldexp applies exactly; keeping the factor 2^k apart keeps the
-// table in range even where 10^k itself would overflow or be subnormal, and wherever 10^k is a
-// normal long double the scaled entry is its correctly rounded value.
+// What the rendering needs of its arithmetic beyond + - * / and the comparisons. Number is long
+// double where that is the x87 format and extended_float elsewhere; both round every operation to
+// 64 significand bits, nearest even.
+template <class Number>
+struct arithmetic;
+
+template <>
+struct arithmetic<long double> {
+  static long double from(double v) { return static_cast<long double>(v); }
+  static long double from(long double v) { return v; }
+  static long double from(rounded_to_64_bits v) {
+    return std::ldexp(static_cast<long double>(v.significand), v.exponent);
+  }
+  static int binary_exponent(long double magnitude) { return std::ilogb(magnitude); }
+  static long double scaled_by_power_of_two(long double v, int n) { return std::ldexp(v, n); }
+  // m lies in (0, 9).
+  static int integer_part(long double m) { return static_cast<int>(m); }
+};
+
+template <>
+struct arithmetic<extended_float> {
+  static extended_float from(double v) { return extended_float::from_double(v); }
+  static extended_float from(long double v) { return extended_float::from_long_double(v); }
+  static extended_float from(rounded_to_64_bits v) {
+    return extended_float::from_parts(false, v.significand, v.exponent);
+  }
+  static int binary_exponent(const extended_float& magnitude) {
+    return magnitude.binary_exponent();
+  }
+  static extended_float scaled_by_power_of_two(const extended_float& v, int n) {
+    return v.scaled_by_power_of_two(n);
+  }
+  static int integer_part(const extended_float& m) { return static_cast<int>(m.integer_part()); }
+};
+
+// Where long double has the x87's 64-bit significand its own arithmetic is the rendering's.
+using native_number =
+    std::conditional_t<long_double_limits::digits == 64, long double, extended_float>;
+
+// Values of 5^k for 0 <= k <= largest_power, from exact integer powers, rounded to 64 bits.
+// 10^k is 5^k scaled by 2^k, which is exact; keeping the factor 2^k apart keeps the table in
+// range even where 10^k itself would overflow or be subnormal, and wherever 10^k is a normal
+// value the scaled entry is its correctly rounded value.
+template <class Number>
 class powers_of_five {
  public:
   powers_of_five() {
     std::vector<std::uint32_t> exact{1};
     for (auto& power : rounded_) {
-      power = nearest_long_double(exact);
+      power = arithmetic<Number>::from(nearest_64_bit_value(exact));
       multiply_by_five(exact);
     }
   }
 
-  long double operator[](int k) const { return rounded_[static_cast<std::size_t>(k)]; }
+  const Number& operator[](int k) const { return rounded_[static_cast<std::size_t>(k)]; }
 
  private:
-  std::array<long double, largest_power + 1> rounded_{};
+  std::array<Number, largest_power + 1> rounded_{};
 };
 
-// Built on first use, once; every later call only reads it.
-const powers_of_five& rounded_powers_of_five() {
-  static const powers_of_five table;
+// Built on first use, once; every later call only reads it. This, options_of and push_exponent
+// are marked inline for the facet's sake: with the software path as a second caller, the
+// compiler would otherwise keep them out of the facet's line of code (some 5% more instructions).
+template <class Number>
+inline const powers_of_five<Number>& rounded_powers_of_five() {
+  static const powers_of_five<Number> table;
   return table;
 }
 
-long double ten_to(int k) {
-  return std::ldexp(rounded_powers_of_five()[k], k);
+template <class Number>
+Number ten_to(int k) {
+  return arithmetic<Number>::scaled_by_power_of_two(rounded_powers_of_five<Number>()[k], k);
 }
 
 // magnitude / 10^e. For a negative e this multiplies by 10^-e rather than dividing by 10^e, so
 // that either way the power applied is at least 1 (and exact while 5^|e| fits the significand:
-// up to 10^27 in the 64-bit significand of the x87 format).
-long double divided_by_power_of_ten(long double magnitude, int e) {
-  if (e >= 0) return std::ldexp(magnitude / rounded_powers_of_five()[e], -e);
-  return std::ldexp(magnitude * rounded_powers_of_five()[-e], -e);
+// up to 10^27 in 64 bits).
+template <class Number>
+Number divided_by_power_of_ten(const Number& magnitude, int e) {
+  const powers_of_five<Number>& five_to = rounded_powers_of_five<Number>();
+  if (e >= 0) return arithmetic<Number>::scaled_by_power_of_two(magnitude / five_to[e], -e);
+  return arithmetic<Number>::scaled_by_power_of_two(magnitude * five_to[-e], -e);
 }
 
 struct rendering_options {
@@ -133,7 +191,7 @@ struct rendering_options {
   char point = '.';
 };
 
-rendering_options options_of(const std::ios_base& str) {
+inline rendering_options options_of(const std::ios_base& str) {
   const std::ios_base::fmtflags flags = str.flags();
   rendering_options options;
   const std::streamsize precision = str.precision();
@@ -162,18 +220,19 @@ class text_buffer {
 
 // The integer part of m is the digit, and m keeps the rest scaled by ten. Once m is normalised it
 // stays in [0, 10); the bounds only guard the conversion.
-char next_digit(long double& m) {
+template <class Number>
+char next_digit(Number& m) {
   int digit = 0;
-  if (m >= 9.0L) {
+  if (m >= static_cast<Number>(9)) {
     digit = 9;
-  } else if (m > 0.0L) {
-    digit = static_cast<int>(m);
+  } else if (m > static_cast<Number>(0)) {
+    digit = arithmetic<Number>::integer_part(m);
   }
-  m = (m - static_cast<long double>(digit)) * 10.0L;
+  m = (m - static_cast<Number>(digit)) * static_cast<Number>(10);
   return static_cast<char>('0' + digit);
 }
 
-void push_exponent(text_buffer& text, int exponent, bool upper_case) {
+inline void push_exponent(text_buffer& text, int exponent, bool upper_case) {
   text.push(upper_case ? 'E' : 'e');
   text.push(exponent < 0 ? '-' : '+');
   int magnitude = exponent < 0 ? -exponent : exponent;
@@ -187,10 +246,16 @@ void push_exponent(text_buffer& text, int exponent, bool upper_case) {
   while (count > 0) text.push(digits[--count]);
 }
 
-// A finite value in general notation. Returns the length of the sign (0 or 1) at its start.
-std::size_t render_general(long double value, const rendering_options& options, text_buffer& text) {
+// A finite value in general notation, in the arithmetic of Number. Returns the length of the sign
+// (0 or 1) at its start.
+template <class Number>
+std::size_t render_general(const Number& value, const rendering_options& options,
+                           text_buffer& text) {
+  const auto zero = static_cast<Number>(0);
+  const auto one = static_cast<Number>(1);
+  const auto ten = static_cast<Number>(10);
   // -0.0 does not compare below zero and is written as 0.
-  if (value < 0.0L) {
+  if (value < zero) {
     text.push('-');
   } else if (options.plus_sign) {
     text.push('+');
@@ -199,28 +264,29 @@ std::size_t render_general(long double value, const rendering_options& options, 
 
   // Zero goes through fixed notation with mantissa 0 and exponent 0, which writes the single
   // digit 0 (and the zero decimals when they are kept).
-  long double mantissa = 0.0L;
+  Number mantissa = zero;
   int exponent = 0;
   bool fixed = true;
-  if (value != 0.0L) {
-    const long double magnitude = std::fabs(value);
-    exponent = estimated_decimal_exponent(std::ilogb(magnitude));
+  if (value != zero) {
+    const Number magnitude = value < zero ? -value : value;
+    exponent = estimated_decimal_exponent(arithmetic<Number>::binary_exponent(magnitude));
     mantissa = divided_by_power_of_ten(magnitude, exponent);
     // The estimate can be one too high for negative binary exponents, and for a few (2^-877
     // among the doubles) two too high: correct until the leading digit is not 0. For positive
     // binary exponents the mantissa can still lie between 10 and 20; the rounding step below
     // brings it down.
-    while (mantissa < 1.0L) {
-      mantissa *= 10.0L;
+    while (mantissa < one) {
+      mantissa = mantissa * ten;
       --exponent;
     }
     const int lowest_fixed = std::max(lowest_fixed_exponent, -options.decimals);
     fixed = lowest_fixed <= exponent && exponent <= highest_fixed_exponent;
     // Half a unit of the last decimal, on the mantissa's scale.
     const int last_decimal = fixed ? exponent + options.decimals : options.decimals;
-    mantissa += 0.5L / ten_to(last_decimal);
-    if (mantissa >= 10.0L) {
-      mantissa /= 10.0L;
+    const Number one_half = arithmetic<Number>::scaled_by_power_of_two(one, -1);
+    mantissa = mantissa + one_half / ten_to<Number>(last_decimal);
+    if (mantissa >= ten) {
+      mantissa = mantissa / ten;
       ++exponent;
     }
   }
@@ -249,26 +315,20 @@ std::size_t render_general(long double value, const rendering_options& options, 
   return sign_length;
 }
 
-}  // namespace
-
-time_num_put::iter_type time_num_put::do_put(iter_type out, std::ios_base& str, char_type fill,
-                                             double v) const {
-  if ((str.flags() & std::ios_base::floatfield) != 0 || !std::isfinite(v)) {
-    return std::num_put<char>::do_put(out, str, fill, v);
-  }
-  return put_general(out, str, fill, static_cast<long double>(v));
+// The text of a finite value in general notation with the software arithmetic.
+template <class Value>
+std::string software_text(Value v, const std::ios_base& str) {
+  text_buffer text;
+  render_general(arithmetic<extended_float>::from(v), options_of(str), text);
+  std::string chars;
+  for (std::size_t index = 0; index < text.size(); ++index) chars += text[index];
+  return chars;
 }
 
-time_num_put::iter_type time_num_put::do_put(iter_type out, std::ios_base& str, char_type fill,
-                                             long double v) const {
-  if ((str.flags() & std::ios_base::floatfield) != 0 || !std::isfinite(v)) {
-    return std::num_put<char>::do_put(out, str, fill, v);
-  }
-  return put_general(out, str, fill, v);
-}
-
-time_num_put::iter_type time_num_put::put_general(iter_type out, std::ios_base& str, char_type fill,
-                                                  long double v) const {
+// The text of a finite value in general notation with this platform's rendering arithmetic,
+// padded to the width.
+std::ostreambuf_iterator<char> put_general(std::ostreambuf_iterator<char> out, std::ios_base& str,
+                                           char fill, const native_number& v) {
   text_buffer text;
   const std::size_t sign_length = render_general(v, options_of(str), text);
 
@@ -292,6 +352,36 @@ time_num_put::iter_type time_num_put::put_general(iter_type out, std::ios_base& 
   for (std::size_t index = pad_at; index < length; ++index) *out++ = text[index];
   return out;
 }
+
+}  // namespace
+
+time_num_put::iter_type time_num_put::do_put(iter_type out, std::ios_base& str, char_type fill,
+                                             double v) const {
+  if ((str.flags() & std::ios_base::floatfield) != 0 || !std::isfinite(v)) {
+    return std::num_put<char>::do_put(out, str, fill, v);
+  }
+  return put_general(out, str, fill, arithmetic<native_number>::from(v));
+}
+
+time_num_put::iter_type time_num_put::do_put(iter_type out, std::ios_base& str, char_type fill,
+                                             long double v) const {
+  if ((str.flags() & std::ios_base::floatfield) != 0 || !std::isfinite(v)) {
+    return std::num_put<char>::do_put(out, str, fill, v);
+  }
+  return put_general(out, str, fill, arithmetic<native_number>::from(v));
+}
+
+namespace detail {
+
+std::string general_text_in_software(double v, const std::ios_base& str) {
+  return software_text(v, str);
+}
+
+std::string general_text_in_software(long double v, const std::ios_base& str) {
+  return software_text(v, str);
+}
+
+}  // namespace detail
 
 void install_time_rendering(std::ostream& stream) {
   // The locale takes ownership of the facet (reference count 0).

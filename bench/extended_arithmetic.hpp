@@ -1,0 +1,320 @@
+#pragma once
+// Binary floating-point arithmetic with the 64-bit significand of the x87 extended format, in
+// software: every operation is rounded to 64 significand bits, to nearest, ties to even, as the
+// x87 rounds it under its default precision control. The time rendering uses it where long double
+// is another format (IEEE binary128, or a long double that is a double), so that it computes the
+// values, and writes the texts, that the x87 does.
+//
+// A value is (-1)^negative * significand * 2^exponent with the significand's top bit set, or a
+// significand of 0 for zero (either sign, exponent 0). The exponent is a plain int: there are no
+// infinities, no NaNs, no overflow and no gradual underflow, so the operations agree with the x87
+// only while the x87's result is a normal number. The rendering stays well inside that range:
+// its inputs lie between 2^-16494 and 2^16384 and its intermediate results between 2^-4975 and
+// 2^11600 (the scaled magnitude, the powers of five, the mantissa and its half units), where the
+// x87 is normal too. Exponents must stay within +-2^30, far beyond any of these.
+//
+// Without unsigned __int128 (32-bit targets such as i686) the 128-bit products are built from
+// 32-bit halves and the quotients one bit at a time.
+
+#include <bit>
+#include <cassert>
+#include <cmath>
+#include <compare>
+#include <cstdint>
+#include <limits>
+
+namespace bench {
+
+namespace extended_detail {
+
+inline constexpr std::uint64_t top_bit = std::uint64_t{1} << 63;
+
+struct wide_word {
+  std::uint64_t high = 0;
+  std::uint64_t low = 0;
+};
+
+#ifdef __SIZEOF_INT128__
+__extension__ using unsigned_128 = unsigned __int128;
+#endif
+
+constexpr wide_word multiply_wide(std::uint64_t a, std::uint64_t b) {
+#ifdef __SIZEOF_INT128__
+  const unsigned_128 product = static_cast<unsigned_128>(a) * b;
+  return {static_cast<std::uint64_t>(product >> 64), static_cast<std::uint64_t>(product)};
+#else
+  constexpr std::uint64_t half_mask = 0xFFFF'FFFFU;
+  const std::uint64_t low_low = (a & half_mask) * (b & half_mask);
+  const std::uint64_t low_high = (a & half_mask) * (b >> 32);
+  const std::uint64_t high_low = (a >> 32) * (b & half_mask);
+  const std::uint64_t high_high = (a >> 32) * (b >> 32);
+  // Below 3 * 2^32: no carry is lost.
+  const std::uint64_t middle = (low_low >> 32) + (low_high & half_mask) + (high_low & half_mask);
+  return {high_high + (low_high >> 32) + (high_low >> 32) + (middle >> 32),
+          (middle << 32) | (low_low & half_mask)};
+#endif
+}
+
+struct quotient_and_remainder {
+  std::uint64_t quotient = 0;
+  std::uint64_t remainder = 0;
+};
+
+// (high * 2^64 + low) / divisor for high < divisor, so that the quotient fits 64 bits.
+constexpr quotient_and_remainder divide_wide(std::uint64_t high, std::uint64_t low,
+                                             std::uint64_t divisor) {
+#ifdef __SIZEOF_INT128__
+  const unsigned_128 dividend = (static_cast<unsigned_128>(high) << 64) | low;
+  return {static_cast<std::uint64_t>(dividend / divisor),
+          static_cast<std::uint64_t>(dividend % divisor)};
+#else
+  // One quotient bit a step. The remainder stays below the divisor; the bit shifted out of it at
+  // the top stands for 2^64, so that when it is set the remainder is certainly at least the
+  // divisor, and the subtraction modulo 2^64 gives the true difference.
+  std::uint64_t remainder = high;
+  std::uint64_t quotient = 0;
+  for (int bit = 63; bit >= 0; --bit) {
+    const bool carry = (remainder & top_bit) != 0;
+    remainder = (remainder << 1) | ((low >> bit) & 1U);
+    quotient <<= 1;
+    if (carry || remainder >= divisor) {
+      remainder -= divisor;
+      quotient |= 1U;
+    }
+  }
+  return {quotient, remainder};
+#endif
+}
+
+}  // namespace extended_detail
+
+class extended_float {
+ public:
+  // Zero.
+  constexpr extended_float() = default;
+
+  // Exact.
+  constexpr explicit extended_float(int value)
+      : extended_float(normalised(value < 0, magnitude_of(value), 0)) {}
+
+  // Exact; v must be finite.
+  static constexpr extended_float from_double(double v) {
+    const auto bits = std::bit_cast<std::uint64_t>(v);
+    const bool negative = (bits >> 63) != 0;
+    const auto biased_exponent = static_cast<int>((bits >> 52) & 0x7FFU);
+    const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1U);
+    if (biased_exponent == 0) return normalised(negative, fraction, -1074);  // zero or subnormal
+    return normalised(negative, fraction | (std::uint64_t{1} << 52), biased_exponent - 1075);
+  }
+
+  // v must be finite. A long double of more than 64 significand bits is rounded to 64, nearest
+  // even, as loading it into an x87 register would round it, but without the x87's exponent
+  // range: a binary128 value below 2^-16382 keeps 64 significant bits where the x87 would make
+  // it subnormal or zero. Such values do not exist on the x87, whose texts are thus unaffected.
+  static extended_float from_long_double(long double v) {
+    const bool negative = std::signbit(v);
+    if (v == 0.0L) return extended_float(negative, 0, 0);
+    int binary_exponent = 0;
+    const long double fraction = std::frexp(std::fabs(v), &binary_exponent);  // [1/2, 1)
+    const long double scaled = std::ldexp(fraction, 64);                      // [2^63, 2^64)
+    const auto head = static_cast<std::uint64_t>(scaled);  // truncated toward zero
+    if constexpr (std::numeric_limits<long double>::digits <= 64) {
+      return extended_float(negative, head, binary_exponent - 64);
+    } else {
+      const long double rest = scaled - static_cast<long double>(head);  // exact, [0, 1)
+      return rounded(negative, head, binary_exponent - 64, rest >= 0.5L, rest != 0.5L);
+    }
+  }
+
+  // significand * 2^exponent for any significand, exactly.
+  static constexpr extended_float from_parts(bool negative, std::uint64_t significand,
+                                             int exponent) {
+    return normalised(negative, significand, exponent);
+  }
+
+  // Exact where long double has 64 significand bits or more and the value lies in its range.
+  long double to_long_double() const {
+    const long double magnitude = std::ldexp(static_cast<long double>(significand_), exponent_);
+    return negative_ ? -magnitude : magnitude;
+  }
+
+  constexpr bool negative() const { return negative_; }
+  constexpr std::uint64_t significand() const { return significand_; }
+  constexpr int exponent() const { return exponent_; }
+  constexpr bool is_zero() const { return significand_ == 0; }
+
+  // The exponent of the leading bit, as ilogb gives it; the value must not be zero.
+  constexpr int binary_exponent() const { return exponent_ + 63; }
+
+  // The value times 2^n, exactly.
+  constexpr extended_float scaled_by_power_of_two(int n) const {
+    return is_zero() ? *this : extended_float(negative_, significand_, exponent_ + n);
+  }
+
+  // The integer part, truncated toward zero; the magnitude must be below 2^63.
+  constexpr std::int64_t integer_part() const {
+    assert(exponent_ < 0);
+    std::uint64_t magnitude = 0;
+    if (exponent_ >= 0) {
+      magnitude = std::numeric_limits<std::int64_t>::max();  // out of range: the nearest
+    } else if (exponent_ > -64) {
+      magnitude = significand_ >> -exponent_;
+    }
+    const auto value = static_cast<std::int64_t>(magnitude);
+    return negative_ ? -value : value;
+  }
+
+  constexpr extended_float operator-() const {
+    return extended_float(!negative_, significand_, exponent_);
+  }
+
+  friend constexpr extended_float operator*(const extended_float& a, const extended_float& b) {
+    const bool negative = a.negative_ != b.negative_;
+    if (a.is_zero() || b.is_zero()) return extended_float(negative, 0, 0);
+    // The product lies in [2^126, 2^128).
+    const extended_detail::wide_word product =
+        extended_detail::multiply_wide(a.significand_, b.significand_);
+    const int exponent = a.exponent_ + b.exponent_;
+    if ((product.high & extended_detail::top_bit) != 0) {
+      return rounded(negative, product.high, exponent + 64, (product.low >> 63) != 0,
+                     (product.low << 1) != 0);
+    }
+    return rounded(negative, (product.high << 1) | (product.low >> 63), exponent + 63,
+                   ((product.low >> 62) & 1U) != 0, (product.low << 2) != 0);
+  }
+
+  // b must not be zero.
+  friend constexpr extended_float operator/(const extended_float& a, const extended_float& b) {
+    assert(!b.is_zero());
+    const bool negative = a.negative_ != b.negative_;
+    if (a.is_zero()) return extended_float(negative, 0, 0);
+    // a's significand scaled by 2^64 or, when it is not below b's, by 2^63: either way the
+    // quotient lies in [2^63, 2^64).
+    const bool smaller = a.significand_ < b.significand_;
+    const std::uint64_t high = smaller ? a.significand_ : a.significand_ >> 1;
+    const std::uint64_t low = smaller ? 0 : a.significand_ << 63;
+    const extended_detail::quotient_and_remainder division =
+        extended_detail::divide_wide(high, low, b.significand_);
+    // The rest of the quotient, remainder / divisor, against one half.
+    const std::uint64_t to_next = b.significand_ - division.remainder;
+    return rounded(negative, division.quotient, a.exponent_ - b.exponent_ - (smaller ? 64 : 63),
+                   division.remainder >= to_next, division.remainder != to_next);
+  }
+
+  friend constexpr extended_float operator+(extended_float a, extended_float b) {
+    if (b.is_zero()) return a.is_zero() ? extended_float(a.negative_ && b.negative_, 0, 0) : a;
+    if (a.is_zero()) return b;
+    if (magnitude_below(a, b)) {
+      const extended_float larger = b;
+      b = a;
+      a = larger;
+    }
+    // b aligned to a in 128 bits, a's significand being the high word. Where bits of b fall
+    // below the low word, its lowest bit is set in their place: the result is then at least
+    // 2^126 in these units, its rounding position 2^62 or higher, and the set bit stands for
+    // "more than nothing" there as the lost bits would.
+    const auto distance = static_cast<unsigned>(a.exponent_ - b.exponent_);
+    std::uint64_t b_high = 0;
+    std::uint64_t b_low = 0;
+    if (distance == 0) {
+      b_high = b.significand_;
+    } else if (distance < 64) {
+      b_high = b.significand_ >> distance;
+      b_low = b.significand_ << (64 - distance);
+    } else if (distance == 64) {
+      b_low = b.significand_;
+    } else if (distance < 128) {
+      const bool lost = (b.significand_ << (128 - distance)) != 0;
+      b_low = (b.significand_ >> (distance - 64)) | (lost ? 1U : 0U);
+    } else {
+      b_low = 1;
+    }
+
+    if (a.negative_ == b.negative_) {
+      const std::uint64_t high = a.significand_ + b_high;
+      if (high < b_high) {  // a carry into bit 128
+        return rounded(a.negative_, extended_detail::top_bit | (high >> 1), a.exponent_ + 1,
+                       (high & 1U) != 0, b_low != 0);
+      }
+      return rounded(a.negative_, high, a.exponent_, (b_low >> 63) != 0, (b_low << 1) != 0);
+    }
+
+    std::uint64_t low = std::uint64_t{0} - b_low;
+    std::uint64_t high = a.significand_ - b_high - (b_low != 0 ? 1U : 0U);
+    if (high == 0 && low == 0) return extended_float();  // x - x is +0
+    const int shift = high != 0 ? std::countl_zero(high) : 64 + std::countl_zero(low);
+    if (shift >= 64) {
+      high = low << (shift - 64);
+      low = 0;
+    } else if (shift > 0) {
+      high = (high << shift) | (low >> (64 - shift));
+      low <<= shift;
+    }
+    return rounded(a.negative_, high, a.exponent_ - shift, (low >> 63) != 0, (low << 1) != 0);
+  }
+
+  friend constexpr extended_float operator-(const extended_float& a, const extended_float& b) {
+    return a + -b;
+  }
+
+  // -0 and +0 are equal.
+  friend constexpr std::weak_ordering operator<=>(const extended_float& a,
+                                                  const extended_float& b) {
+    const int a_sign = a.sign();
+    const int b_sign = b.sign();
+    if (a_sign != b_sign || a_sign == 0) return a_sign <=> b_sign;
+    std::weak_ordering magnitudes = a.exponent_ <=> b.exponent_;
+    if (magnitudes == 0) magnitudes = a.significand_ <=> b.significand_;
+    return a_sign > 0 ? magnitudes : 0 <=> magnitudes;
+  }
+  friend constexpr bool operator==(const extended_float& a, const extended_float& b) {
+    return (a <=> b) == 0;
+  }
+
+ private:
+  constexpr extended_float(bool negative, std::uint64_t significand, int exponent)
+      : negative_(negative), significand_(significand), exponent_(exponent) {}
+
+  static constexpr std::uint64_t magnitude_of(int value) {
+    const auto wide = static_cast<std::int64_t>(value);
+    return static_cast<std::uint64_t>(wide < 0 ? -wide : wide);
+  }
+
+  // Any significand, shifted up until its top bit is set.
+  static constexpr extended_float normalised(bool negative, std::uint64_t significand,
+                                             int exponent) {
+    if (significand == 0) return extended_float(negative, 0, 0);
+    const int shift = std::countl_zero(significand);
+    return extended_float(negative, significand << shift, exponent - shift);
+  }
+
+  // The significand (top bit set) rounded to nearest even by what follows it: whether that is
+  // at least half a unit of its last bit, and whether it differs from exactly one half.
+  static constexpr extended_float rounded(bool negative, std::uint64_t significand, int exponent,
+                                          bool at_least_half, bool not_exactly_half) {
+    if (at_least_half && (not_exactly_half || (significand & 1U) != 0)) {
+      ++significand;
+      if (significand == 0) {  // up to the next power of two
+        significand = extended_detail::top_bit;
+        ++exponent;
+      }
+    }
+    return extended_float(negative, significand, exponent);
+  }
+
+  static constexpr bool magnitude_below(const extended_float& a, const extended_float& b) {
+    return a.exponent_ < b.exponent_ ||
+           (a.exponent_ == b.exponent_ && a.significand_ < b.significand_);
+  }
+
+  constexpr int sign() const {
+    if (is_zero()) return 0;
+    return negative_ ? -1 : 1;
+  }
+
+  bool negative_ = false;
+  std::uint64_t significand_ = 0;
+  int exponent_ = 0;
+};
+
+}  // namespace bench
