@@ -84,6 +84,26 @@ TEST(TimeRendering, WritesTheExamplesAsDoubleAndAsLongDouble) {
   }
 }
 
+// Exact decimal ties at the seventh digit, where the last bits of the mantissa decide: the texts of
+// the rule in 64-bit arithmetic (the x87's), from MPFR at 64 bits. 113-bit arithmetic (binary128)
+// writes the other neighbour for each; every platform must write these.
+TEST(TimeRendering, RoundsDecimalTiesAs64BitArithmeticDoes) {
+  const rendering_case ties[] = {
+      {2619823500.0, "2.619824e+09"},
+      {1234567500.0, "1.234567e+09"},
+      {1073742500.0, "1.073742e+09"},
+  };
+  for (const rendering_case& example : ties) {
+    EXPECT_EQ(written(example.value), example.text) << "double " << example.value;
+    EXPECT_EQ(written(static_cast<long double>(example.value)), example.text)
+        << "long double " << example.value;
+  }
+  // A long double of more than 64 significand bits is rounded to 64 first, as the x87 would hold
+  // it: 2.5 - 2^-70 becomes 2.5, and with no decimals its half unit makes it 3 exactly. (Where
+  // long double has 64 bits or fewer, the literal itself is 2.5.)
+  EXPECT_EQ(written(2.5L - 0x1p-70L, [](std::ostream& s) { s.precision(0); }), "3");
+}
+
 TEST(TimeRendering, WritesANegativeValueAsMinusAndItsMagnitude) {
   EXPECT_EQ(written(-2.5), "-2.5");
   for (const rendering_case& example : default_cases) {
