@@ -196,22 +196,20 @@ int main(int argc, char** argv) {
     return line.text();
   });
 
-  // Only texts on which 64-bit (x87) and 113-bit (binary128) arithmetic agree: the two differ
-  // now and then for a value within a few units of the 64th bit of a rounding boundary.
+  // The texts of 64-bit arithmetic, which the facet writes on every platform. Those that 113-bit
+  // (binary128) arithmetic would write differently, for a value within a few units of the 64th
+  // bit of a rounding boundary, are counted: they show that the file holds such cases.
   oracle::rendering_model extended_rendering(64);
   oracle::rendering_model quadruple_rendering(113);
   std::uint64_t differing_texts = 0;
   writer.write(oracle_cases::render_double, [&](oracle::case_random& random) {
     const double x = oracle::random_double_for_rendering(random);
     const std::string text = extended_rendering.render(x);
-    if (text != quadruple_rendering.render(x)) {
-      ++differing_texts;
-      return std::string();
-    }
+    if (text != quadruple_rendering.render(x)) ++differing_texts;
     return (line_fields() << hex64(std::bit_cast<std::uint64_t>(x)) << text).text();
   });
   std::cout << "oracle_case_writer: " << differing_texts
-            << " doubles left out whose 64- and 113-bit texts differ\n";
+            << " of the doubles have texts that 113-bit arithmetic would write differently\n";
 
   out.close();
   if (!out) {

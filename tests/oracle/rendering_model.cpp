@@ -1,6 +1,10 @@
 // The rendering of a value under the stream's default settings (six decimals, general notation),
-// each floating operation an MPFR operation rounded to nearest even at the model's precision:
+// each floating operation an MPFR operation rounded to nearest even at the model's precision (64
+// bits for the texts that the facet writes on every platform):
 //
+// 0. The value is taken rounded to 64 bits, nearest even, in an unbounded exponent range: a
+//    double is exact, a binary128 long double rounds as loading it into an x87 register would
+//    (its values below the x87's range keeping 64 significant bits).
 // 1. A negative value is a minus sign and its magnitude; zero (either sign) is the digit 0.
 // 2. E is the binary exponent of |v| (|v| = f * 2^E, 1 <= f < 2), e = E * 2466 / 8192 truncated
 //    toward zero, and m = |v| / 10^e, the power correctly rounded: multiplied by the rounded
@@ -14,7 +18,6 @@
 //    zeros when e < -1. Scientific: one digit, a point, six decimals. Trailing zeros go, then a
 //    point left last. Scientific ends in e, the sign of e, and |e| in two digits or more.
 
-#include <cfloat>
 #include <cstdlib>
 #include <deque>
 #include <string>
@@ -28,7 +31,7 @@ namespace {
 constexpr int decimals = 6;
 constexpr int lowest_fixed_exponent = -4;
 constexpr int highest_fixed_exponent = 6;
-constexpr mpfr_prec_t argument_precision = LDBL_MANT_DIG > 64 ? LDBL_MANT_DIG : 64;
+constexpr mpfr_prec_t argument_precision = 64;
 }  // namespace
 
 struct rendering_model::variables {
@@ -121,7 +124,7 @@ std::string rendering_model::render(double v) {
 }
 
 std::string rendering_model::render(long double v) {
-  mpfr_set_ld(variables_->argument.get(), v, MPFR_RNDN);  // exact
+  mpfr_set_ld(variables_->argument.get(), v, MPFR_RNDN);  // exact unless wider than 64 bits
   return variables_->render();
 }
 

@@ -4,8 +4,8 @@
 //
 // The expected words are the same everywhere. to_long_double is expected at the precision of
 // this platform's long double (53, 64 or 113 bits): the file holds its value at each. The
-// rendering cases are doubles whose text is the same whether the rule's arithmetic is done in
-// 64 bits (x87) or 113 (binary128).
+// rendering texts are those of 64-bit arithmetic, which the facet does on every platform, in
+// long double on the x87 and in software elsewhere.
 
 #include <gtest/gtest.h>
 
@@ -310,9 +310,6 @@ TEST(OracleReplay, ToLongDouble) {
 }
 
 TEST(OracleReplay, RenderDouble) {
-  if (LDBL_MANT_DIG != 64 && LDBL_MANT_DIG != 113) {
-    GTEST_SKIP() << "the texts are those of 64- and 113-bit arithmetic, not of " << LDBL_MANT_DIG;
-  }
   std::ostringstream stream;
   bench::install_time_rendering(stream);
   replay(oracle_cases::render_double, 2, [&stream](const fields& f, bool& ok) -> std::string {
