@@ -1,10 +1,9 @@
 // The rendering of values on a stream with the benchmark's facet, under the default settings,
-// against the rendering rule restated in MPFR at the precision of long double (64 bits in the
-// x87 format, which the rule is written for).
+// against the rendering rule restated in MPFR with a 64-bit significand, the precision of the
+// x87 format that the rule is written for, whatever the platform's long double.
 
 #include <gtest/gtest.h>
 
-#include <cfloat>
 #include <cstdint>
 #include <sstream>
 #include <string>
@@ -34,7 +33,7 @@ class rendering_stream {
 
 template <class Floating, class Generate>
 void run_rendering_oracle(oracle::oracle_run& run, Generate generate) {
-  oracle::rendering_model model(LDBL_MANT_DIG);
+  oracle::rendering_model model(64);
   rendering_stream stream;
   for (std::uint64_t index = run.first(); index < run.end(); ++index) {
     oracle::case_random random = run.random_for(index);
