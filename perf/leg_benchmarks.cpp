@@ -1,6 +1,6 @@
 // The benchmark's four legs, each against a loop of the same shape on the raw native type: the
 // same stopwatch calls around it, the same passes, one `<`, one `-=` and one `+=` per pass and
-// the same register barriers.
+// the same register barriers. Built under GCC with -fno-tree-sra (see CMakeLists.txt).
 
 #include <benchmark/benchmark.h>
 
