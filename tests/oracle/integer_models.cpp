@@ -47,15 +47,20 @@ std::int32_t wrapped_32(const integer& n) {
   return as_int32(n.low_64_bits());
 }
 
-}  // namespace
-
-std::uint64_t reference_product(std::uint64_t a, std::uint64_t b) {
+// product = the exact product of two signed 64-bit patterns.
+void set_exact_product(integer& product, std::uint64_t a, std::uint64_t b) {
   integer va;
   integer vb;
   va.set_signed_pattern(a);
   vb.set_signed_pattern(b);
-  integer product;
   mpz_mul(product.get(), va.get(), vb.get());
+}
+
+}  // namespace
+
+std::uint64_t reference_product(std::uint64_t a, std::uint64_t b) {
+  integer product;
+  set_exact_product(product, a, b);
   mpz_fdiv_q_2exp(product.get(), product.get(), 32);  // floor
   return product.low_64_bits();
 }
@@ -83,12 +88,8 @@ std::uint64_t reference_shift(std::uint64_t v, int count) {
 }
 
 wide_mul_result reference_wide_mul(std::uint64_t a, std::uint64_t b) {
-  integer va;
-  integer vb;
-  va.set_signed_pattern(a);
-  vb.set_signed_pattern(b);
   integer product;
-  mpz_mul(product.get(), va.get(), vb.get());
+  set_exact_product(product, a, b);
   mpz_fdiv_r_2exp(product.get(), product.get(), 128);  // the two's-complement pattern
   wide_mul_result result;
   mpz_export(result.product.data(), nullptr, -1, sizeof(std::uint32_t), 0, 0, product.get());
