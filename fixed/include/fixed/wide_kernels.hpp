@@ -15,6 +15,7 @@
 #include <cstring>
 #include <type_traits>
 
+#include "fixed/detail/division_128.hpp"
 #include "fixed/fatal_errors.hpp"
 #include "fixed/wide_product.hpp"
 
@@ -119,66 +120,6 @@ constexpr void set_word_pair_at(wide_record& record, std::size_t first,
 // Masks word 3 of a record down to digit 7, clearing digit 6.
 inline constexpr std::uint32_t digit_7_of_word_3 = 0xFFFF0000U;
 
-// floor((2^19 - 3 * 2^8) / d9) for d9 = 256 to 511: the first approximation of the reciprocal
-// of a normalised divisor from its top nine bits. Computed by the compiler: the kernels execute
-// no division.
-constexpr std::array<std::uint16_t, 256> make_reciprocal_table() noexcept {
-  std::array<std::uint16_t, 256> table{};
-  for (std::uint32_t index = 0; index < 256; ++index) {
-    table[index] = static_cast<std::uint16_t>(((std::uint32_t{1} << 19) - 3 * 256) / (index + 256));
-  }
-  return table;
-}
-inline constexpr std::array<std::uint16_t, 256> reciprocal_table = make_reciprocal_table();
-
-// For a normalised divisor d (bit 63 set): floor((2^128 - 1) / d) - 2^64, by the table and
-// three Newton steps on integers, each step doubling the correct bits (11, 21, 34, then 64),
-// and a last adjustment that makes the value exact (Moller and Granlund, "Improved division
-// by invariant integers", 2011, algorithm 2).
-constexpr std::uint64_t reciprocal(std::uint64_t d) noexcept {
-  const std::uint64_t v0 = reciprocal_table[static_cast<std::size_t>((d >> 55) - 256)];
-  const std::uint64_t d40 = (d >> 24) + 1;
-  const std::uint64_t v1 = (v0 << 11) - ((v0 * v0 * d40) >> 40) - 1;
-  const std::uint64_t v2 = (v1 << 13) + ((v1 * ((std::uint64_t{1} << 60) - v1 * d40)) >> 47);
-  const std::uint64_t d0 = d & 1;
-  const std::uint64_t d63 = (d >> 1) + d0;
-  const std::uint64_t e = ((v2 & (0 - d0)) >> 1) - v2 * d63;
-  const std::uint64_t v3 = (v2 << 31) + (multiply_64(v2, e).high >> 1);
-  const uint128_parts p = multiply_64(v3, d);
-  const std::uint64_t carry = p.low + d < p.low ? 1 : 0;
-  return v3 - (p.high + d + carry);
-}
-
-struct quotient_64 {
-  std::uint64_t quotient = 0;
-  std::uint64_t remainder = 0;
-};
-
-// (high * 2^64 + low) / d for a normalised d, high < d, and v = reciprocal(d) (Moller and
-// Granlund, algorithm 4). With (q1, q0) = v * high + (high, low), the estimate q1 + 1 leaves the
-// rest R = (high, low) - (q1 + 1) * d, of which only R modulo 2^64 is at hand. R lies above
-// q0 - 2^64, from -d on and below max(2^64 - d, q0) (their theorem 2, which follows from
-// 2^128 - d <= (2^64 + v) * d < 2^128). So every negative R comes out above q0: the estimate
-// goes down by one and d is added. A rest of d or more then takes one d away and the estimate
-// up by one. It catches an R of d or more, and a non-negative R that the first test took for
-// negative, which can only lie between q0 and 2^64 - d <= d: d added to it stays below 2^64.
-constexpr quotient_64 divide_128_by_64(std::uint64_t high, std::uint64_t low, std::uint64_t d,
-                                       std::uint64_t v) noexcept {
-  const uint128_parts p = multiply_64(v, high);
-  const std::uint64_t estimate_low = p.low + low;
-  std::uint64_t estimate = p.high + high + 1 + (estimate_low < low ? 1 : 0);
-  std::uint64_t rest = low - estimate * d;
-  // Both outcomes are common: no branch.
-  const std::uint64_t too_large = 0 - std::uint64_t{rest > estimate_low ? 1U : 0U};
-  estimate += too_large;
-  rest += too_large & d;
-  if (rest >= d) {  // rare
-    ++estimate;
-    rest -= d;
-  }
-  return {estimate, rest};
-}
-
 struct division_96 {
   magnitude_96 quotient;
   magnitude_96 rest;
@@ -201,12 +142,12 @@ constexpr division_96 divide_by_64_bits(magnitude_96 numerator,
   const std::uint64_t digit_0 = numerator.low << shift;
   const std::uint64_t digit_1 = (numerator.high << shift) | ((numerator.low >> 1) >> (63 - shift));
   const std::uint64_t digit_2 = (numerator.high >> 1) >> (63 - shift);  // below 2^31 <= d
-  const std::uint64_t v = reciprocal(d);
-  quotient_64 upper{0, digit_1};
+  const std::uint64_t v = detail::reciprocal(d);
+  detail::quotient_64 upper{0, digit_1};
   if (numerator.high >= denominator) [[unlikely]] {
-    upper = divide_128_by_64(digit_2, digit_1, d, v);
+    upper = detail::divide_normalised({digit_1, digit_2}, d, v);
   }
-  const quotient_64 lower = divide_128_by_64(upper.remainder, digit_0, d, v);
+  const detail::quotient_64 lower = detail::divide_normalised({digit_0, upper.remainder}, d, v);
   // The rest of N * 2^shift is a multiple of 2^shift.
   return {{lower.quotient, upper.quotient}, {lower.remainder >> shift, 0}};
 }
