@@ -292,7 +292,7 @@ void table_reporter::Finalize() {
                              formatted("%.3f", native_ns), formatted("%.2f", ratio), target},
                             missed});
     if (missed) {
-      r.missed.push_back("`" + row.operation + "`: " + formatted("%.2f", ratio) + " times `" +
+      r.missed.push_back("`" + row.operation + "`: " + formatted("%.3f", ratio) + " times `" +
                          row.native_label + "`, target " + target);
     }
   }
@@ -343,13 +343,15 @@ void table_reporter::Finalize() {
     const double glibc_ratio = subject_ns / glibc_ns;
     bool met = glibc_ratio <= elementary_glibc_target;
     std::string libfixmath_ns = "-", libfixmath_ratio = "-", libfixmath_error = "-";
+    double peer_ratio = 0;  // 0 where libfixmath has no such function
     if (const Run* peer =
             row.libfixmath_name.empty() ? nullptr : summary_of(row.libfixmath_name, "median")) {
       const double peer_ns = nanoseconds_per_operation(*peer);
       libfixmath_ns = formatted("%.3f", peer_ns);
-      libfixmath_ratio = formatted("%.2f", subject_ns / peer_ns);
+      peer_ratio = subject_ns / peer_ns;
+      libfixmath_ratio = formatted("%.2f", peer_ratio);
       libfixmath_error = formatted("%.0f", row.libfixmath_error);
-      met = met && subject_ns / peer_ns <= elementary_libfixmath_target;
+      met = met && peer_ratio <= elementary_libfixmath_target;
     }
     r.elementary.push_back(
         {{row.function, formatted("%.3f", subject_ns), formatted("%.3f", glibc_ns),
@@ -357,10 +359,10 @@ void table_reporter::Finalize() {
           libfixmath_ns, libfixmath_ratio, libfixmath_error, std::to_string(row.accuracy_sample)},
          !met});
     if (!met) {
-      std::string line = "`" + row.function + "`: " + formatted("%.2f", glibc_ratio) +
+      std::string line = "`" + row.function + "`: " + formatted("%.3f", glibc_ratio) +
                          " times glibc's (target " + formatted("%.1f", elementary_glibc_target);
-      if (libfixmath_ratio != "-") {
-        line += "), " + libfixmath_ratio + " times libfixmath's (target " +
+      if (peer_ratio > 0) {
+        line += "), " + formatted("%.3f", peer_ratio) + " times libfixmath's (target " +
                 formatted("%.1f", elementary_libfixmath_target);
       }
       r.missed.push_back(line + ")");
