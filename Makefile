@@ -33,8 +33,9 @@ test:
 	$(CTEST) --preset release
 
 # The performance suite against native code (needs Google Benchmark, which .ci/install-perf-deps
-# installs with the peer library it measures against): prints one table of medians and leaves the
-# full results in build/release/perf/results.json.
+# installs with the peer library it measures against): prints one table of medians, writes it with
+# the run's command, machine and compiler to docs/performance.md, and leaves the full results in
+# build/release/perf/results.json.
 perf:
 	@bash .ci/install-perf-deps
 	$(CMAKE) --preset release -DFIXEDPOINT_REQUIRE_TEST_DEPENDENCIES=OFF
@@ -42,7 +43,7 @@ perf:
 	@$(PERF_SUITE) --benchmark_repetitions=$(PERF_REPETITIONS) --benchmark_min_time=0.03 \
 	  --benchmark_report_aggregates_only=true --benchmark_enable_random_interleaving=true \
 	  --benchmark_out_format=json \
-	  --benchmark_out=build/release/perf/results.json
+	  --benchmark_out=build/release/perf/results.json --markdown_out=docs/performance.md
 
 # The oracle tests against MPFR and GMP (.ci/install-test-deps installs them) with a billion
 # random cases per oracle instead of the million of make test, their shards in parallel on every

@@ -3,6 +3,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "comparisons.hpp"
@@ -41,9 +44,57 @@ const std::vector<comparison>& comparisons() {
   return comparison_list();
 }
 
+namespace {
+
+// The command line as a shell would read it back: an argument with characters other than these
+// in single quotes.
+std::string command_line(int argc, char** argv) {
+  std::string command;
+  for (int i = 0; i < argc; ++i) {
+    const std::string_view argument = argv[i];
+    if (i > 0) command += ' ';
+    const bool plain =
+        !argument.empty() && argument.find_first_not_of(
+                                 "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"
+                                 "_-+=/.,:") == std::string_view::npos;
+    if (plain) {
+      command += argument;
+      continue;
+    }
+    command += '\'';
+    for (const char c : argument) command += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    command += '\'';
+  }
+  return command;
+}
+
+// Takes --markdown_out=PATH out of the arguments, which Google Benchmark would refuse, and
+// returns PATH ("" where it is not given).
+std::string take_markdown_path(int& argc, char** argv) {
+  constexpr std::string_view flag = "--markdown_out=";
+  std::string path;
+  int kept = 0;
+  for (int i = 0; i < argc; ++i) {
+    const std::string_view argument = argv[i];
+    if (i > 0 && argument.substr(0, flag.size()) == flag) {
+      path = argument.substr(flag.size());
+    } else {
+      argv[kept++] = argv[i];
+    }
+  }
+  argc = kept;
+  return path;
+}
+
+}  // namespace
+
 }  // namespace perf
 
+// Beside Google Benchmark's flags: --markdown_out=PATH writes the table as a Markdown page there.
 int main(int argc, char** argv) {
+  const auto started = std::chrono::steady_clock::now();
+  const std::string command = perf::command_line(argc, argv);
+  const std::string markdown_path = perf::take_markdown_path(argc, argv);
   // As in the benchmark, the stopwatch runs with its calibrated correction.
   const timing::count_correction_setup calibration;
 
@@ -59,7 +110,7 @@ int main(int argc, char** argv) {
   perf::register_trigonometric_benchmarks();
   perf::register_elementary_benchmarks();
 
-  perf::table_reporter table;
+  perf::table_reporter table(markdown_path, command, started);
   benchmark::RunSpecifiedBenchmarks(&table);
   benchmark::Shutdown();
   return 0;
