@@ -1,6 +1,6 @@
 // The exact cases, the domains and the saturations of exp, exp2, log, log2, log10 and pow, plain
 // and checked, and their use in constant expressions. The values in between are checked against
-// MPFR by the oracle tests (tests/oracle/elementary_oracle_test.cpp), and at the arguments nearest
+// MPFR by the oracle tests (tests/oracle/tests/elementary_oracle_test.cpp), and at the arguments nearest
 // a rounding boundary by elementary_hard_cases_test.cpp.
 
 #include <gtest/gtest.h>

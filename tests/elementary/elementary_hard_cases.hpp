@@ -1,6 +1,6 @@
 #pragma once
 
-// Written by tests/oracle/elementary_hard_case_search (1000000 candidates per family): the
+// Written by tests/oracle/tools/elementary_hard_case_search (1000000 candidates per family): the
 // arguments found nearest a rounding boundary, with the expected results of the MPFR
 // oracle. closeness is -log2 of the distance of the exact value from the nearest midpoint,
 // in units of 2^-32.

@@ -1,4 +1,4 @@
-// The arguments found nearest a rounding boundary by tests/oracle/elementary_hard_case_search,
+// The arguments found nearest a rounding boundary by tests/oracle/tools/elementary_hard_case_search,
 // with the MPFR oracle's results (elementary_hard_cases.hpp): checked on every platform, the
 // cross targets included.
 

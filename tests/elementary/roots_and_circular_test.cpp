@@ -1,6 +1,6 @@
 // sqrt, cbrt, hypot and the circular functions at the points where they are exact or where the
 // README's table fixes their value, their checked forms, their symmetries over a sample, and
-// their use in constant expressions. The oracles (tests/oracle/circular_oracle_test.cpp) check
+// their use in constant expressions. The oracles (tests/oracle/tests/circular_oracle_test.cpp) check
 // the rounding of everything else.
 //
 // Expected raw values of irrational results are the nearest integers to value * 2^32, from a
