@@ -7,9 +7,11 @@
 
 #include <cstdint>
 
+#include "support/elementary_functions.hpp"
+
 namespace elementary_hard_cases {
 
-enum class function { exp, exp2, log, log2, log10, pow };
+using function = test_support::elementary_function;
 
 // Raw values as their 64-bit patterns.
 struct hard_case {

@@ -141,4 +141,21 @@ pow_arguments random_pow_arguments(case_random& random) {
   return a;
 }
 
+arguments random_arguments(elementary_function f, case_random& random) {
+  switch (test_support::descriptor(f).family) {
+    case test_support::function_family::roots:
+      return random_root_arguments(f, random);
+    case test_support::function_family::circular:
+    case test_support::function_family::inverse_circular:
+      return random_circular_arguments(circular_of(f), random);
+    case test_support::function_family::exponential:
+      if (test_support::is_binary(f)) {
+        const pow_arguments a = random_pow_arguments(random);
+        return {a.x, a.y};
+      }
+      return {random_elementary_argument(f, random), 0};
+  }
+  return {};
+}
+
 }  // namespace oracle

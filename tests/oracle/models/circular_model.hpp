@@ -1,6 +1,6 @@
 #pragma once
 
-// The oracles of the roots and the circular functions of long_fixed, and their random inputs.
+// The oracles of the roots and the circular functions of long_fixed.
 //
 // The roots are decided in exact integers (GMP): sqrt of V * 2^32, the cube root of V * 2^64
 // and sqrt(X^2 + Y^2), each rounded to the nearest integer by comparing the remainder with the
@@ -8,33 +8,74 @@
 // value times 2^32 rounded to the nearest integer; a value that lies within 2^-200 of a halfway
 // point (never seen: none of them can be one) is reported rather than rounded.
 
+#include <array>
 #include <cstdint>
-#include <string>
 #include <string_view>
 
-#include "oracle/inputs/oracle_random.hpp"
 #include "oracle/models/multiprecision.hpp"
+#include "support/elementary_functions.hpp"
 
 namespace oracle {
 
-enum class root_function { sqrt, cbrt, hypot };
-enum class circular_function { sin, cos, tan, asin, acos, atan, atan2 };
+using test_support::elementary_function;
 
-inline constexpr root_function root_functions[] = {root_function::sqrt, root_function::cbrt,
-                                                   root_function::hypot};
-inline constexpr circular_function circular_functions[] = {
-    circular_function::sin,  circular_function::cos,  circular_function::tan,
-    circular_function::asin, circular_function::acos, circular_function::atan,
-    circular_function::atan2};
+// The circular and inverse circular functions of the list, as the circular model and the
+// approximations it checks select them.
+enum class circular_function {
+  FIXEDPOINT_CIRCULAR_FUNCTIONS(FIXEDPOINT_FUNCTION_ENUMERATOR)
+      FIXEDPOINT_INVERSE_CIRCULAR_FUNCTIONS(FIXEDPOINT_FUNCTION_ENUMERATOR)
+};
 
-std::string_view name_of(root_function f);
-std::string_view name_of(circular_function f);
-// Whether the function takes two arguments (hypot, atan2).
-constexpr bool is_binary(root_function f) {
-  return f == root_function::hypot;
+constexpr elementary_function listed(circular_function f) {
+  switch (f) {
+#define FIXEDPOINT_LISTED_CASE(family, name, ...) \
+  case circular_function::name:                   \
+    return elementary_function::name;
+    FIXEDPOINT_CIRCULAR_FUNCTIONS(FIXEDPOINT_LISTED_CASE)
+    FIXEDPOINT_INVERSE_CIRCULAR_FUNCTIONS(FIXEDPOINT_LISTED_CASE)
+#undef FIXEDPOINT_LISTED_CASE
+  }
+  return {};
+}
+
+// The circular function of a listed one of the circular or inverse circular family.
+constexpr circular_function circular_of(elementary_function f) {
+  switch (f) {
+#define FIXEDPOINT_CIRCULAR_CASE(family, name, ...) \
+  case elementary_function::name:                   \
+    return circular_function::name;
+    FIXEDPOINT_CIRCULAR_FUNCTIONS(FIXEDPOINT_CIRCULAR_CASE)
+    FIXEDPOINT_INVERSE_CIRCULAR_FUNCTIONS(FIXEDPOINT_CIRCULAR_CASE)
+#undef FIXEDPOINT_CIRCULAR_CASE
+    default:
+      break;
+  }
+  return {};
+}
+
+inline constexpr auto circular_functions = [] {
+  std::array<
+      circular_function,
+      test_support::functions_of<test_support::function_family::circular>().size() +
+          test_support::functions_of<test_support::function_family::inverse_circular>().size()>
+      all{};
+  std::size_t next = 0;
+  for (const elementary_function f :
+       test_support::functions_of<test_support::function_family::circular>())
+    all[next++] = circular_of(f);
+  for (const elementary_function f :
+       test_support::functions_of<test_support::function_family::inverse_circular>())
+    all[next++] = circular_of(f);
+  return all;
+}();
+
+using test_support::is_binary;
+using test_support::name_of;
+constexpr std::string_view name_of(circular_function f) {
+  return test_support::name_of(listed(f));
 }
 constexpr bool is_binary(circular_function f) {
-  return f == circular_function::atan2;
+  return test_support::is_binary(listed(f));
 }
 
 // A result as the README's table states it: the correctly rounded raw value, or the saturation
@@ -46,8 +87,9 @@ struct reference_result {
   bool undecided = false;  // the oracle's own value lies too near a halfway point to round
 };
 
+// f(a) or f(a, b) of the raw arguments for a function of the roots family.
+reference_result root_reference(elementary_function f, std::int64_t a, std::int64_t b = 0);
 // f(a) or f(a, b) of the raw arguments (b is the x of atan2(y = a, x = b)).
-reference_result reference(root_function f, std::int64_t a, std::int64_t b = 0);
 reference_result reference(circular_function f, std::int64_t a, std::int64_t b = 0);
 
 // The circular function's value at 320 bits (arguments outside asin's and acos's domain taken
@@ -65,16 +107,5 @@ class circular_value {
   std::int64_t a_;
   binary_float value_;
 };
-
-// Arguments drawn to cover each function's domain and its hard regions: anywhere, near 0, near
-// multiples of pi/2 for large arguments (sin, cos, tan), within a few units of tan's poles and
-// saturation thresholds, near the domain's ends (asin, acos), on and near the axes and the
-// diagonals (atan2), and outside the domain.
-struct arguments {
-  std::int64_t a = 0;
-  std::int64_t b = 0;
-};
-arguments random_arguments(root_function f, case_random& random);
-arguments random_arguments(circular_function f, case_random& random);
 
 }  // namespace oracle

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "oracle/models/circular_model.hpp"
 #include "oracle/models/multiprecision.hpp"
 
 namespace oracle {
@@ -101,24 +102,6 @@ elementary_expectation evaluate(evaluation f, std::int64_t x_raw, std::int64_t y
 
 }  // namespace
 
-const char* name_of(elementary_function f) {
-  switch (f) {
-    case elementary_function::exp:
-      return "exp";
-    case elementary_function::exp2:
-      return "exp2";
-    case elementary_function::log:
-      return "log";
-    case elementary_function::log2:
-      return "log2";
-    case elementary_function::log10:
-      return "log10";
-    case elementary_function::pow:
-      return "pow";
-  }
-  return "?";
-}
-
 elementary_expectation expected_elementary(elementary_function f, std::int64_t x_raw) {
   switch (f) {
     case elementary_function::exp:
@@ -133,7 +116,7 @@ elementary_expectation expected_elementary(elementary_function f, std::int64_t x
       if (f == elementary_function::log) return evaluate(evaluate_log, x_raw, 0);
       if (f == elementary_function::log2) return evaluate(evaluate_log2, x_raw, 0);
       return evaluate(evaluate_log10, x_raw, 0);
-    case elementary_function::pow:
+    default:
       break;
   }
   return {};
@@ -144,6 +127,26 @@ elementary_expectation expected_pow(std::int64_t x_raw, std::int64_t y_raw) {
   if (x_raw == 0) return y_raw > 0 ? elementary_expectation{0, true, 0} : outside(max_raw);
   if (x_raw < 0 && (y_raw & 0xFFFF'FFFF) != 0) return outside(0);
   return evaluate(evaluate_pow, x_raw, y_raw);
+}
+
+elementary_result expected(elementary_function f, const arguments& args) {
+  switch (test_support::descriptor(f).family) {
+    case test_support::function_family::roots: {
+      const reference_result r = root_reference(f, args.a, args.b);
+      return {r.raw, !r.empty, r.undecided};
+    }
+    case test_support::function_family::circular:
+    case test_support::function_family::inverse_circular: {
+      const reference_result r = reference(circular_of(f), args.a, args.b);
+      return {r.raw, !r.empty, r.undecided};
+    }
+    case test_support::function_family::exponential: {
+      const elementary_expectation e = test_support::is_binary(f) ? expected_pow(args.a, args.b)
+                                                                  : expected_elementary(f, args.a);
+      return {e.raw, e.in_range, e.midpoint_closeness < 0};
+    }
+  }
+  return {};
 }
 
 }  // namespace oracle

@@ -16,7 +16,6 @@
 #include <iostream>
 #include <string>
 #include <string_view>
-#include <type_traits>
 #include <vector>
 
 #include "oracle/inputs/bounded_inputs.hpp"
@@ -29,6 +28,7 @@
 #include "oracle/models/elementary_model.hpp"
 #include "oracle/models/oracle_models.hpp"
 #include "oracle/replay/oracle_case_file.hpp"
+#include "support/elementary_functions.hpp"
 
 namespace {
 
@@ -110,26 +110,6 @@ line_fields& x87_fields(line_fields& line, long double x) {
   const long double fraction = std::frexp(std::fabs(x), &exponent);  // [1/2, 1), or 0
   const auto significand = static_cast<std::uint64_t>(std::ldexp(fraction, 64));
   return line << sign_text(std::signbit(x)) << hex64(significand) << std::to_string(exponent - 64);
-}
-
-void write_elementary_cases(case_writer& writer) {
-  for (const oracle::elementary_function f : oracle::unary_elementary_functions) {
-    writer.write(oracle::name_of(f), [f](oracle::case_random& random) {
-      const std::int64_t x = oracle::random_elementary_argument(f, random);
-      const oracle::elementary_expectation e = oracle::expected_elementary(f, x);
-      return (line_fields() << hex64(static_cast<std::uint64_t>(x))
-                            << hex64(static_cast<std::uint64_t>(e.raw)) << (e.in_range ? "1" : "0"))
-          .text();
-    });
-  }
-  writer.write("pow", [](oracle::case_random& random) {
-    const oracle::pow_arguments a = oracle::random_pow_arguments(random);
-    const oracle::elementary_expectation e = oracle::expected_pow(a.x, a.y);
-    return (line_fields() << hex64(static_cast<std::uint64_t>(a.x))
-                          << hex64(static_cast<std::uint64_t>(a.y))
-                          << hex64(static_cast<std::uint64_t>(e.raw)) << (e.in_range ? "1" : "0"))
-        .text();
-  });
 }
 
 void write_bounded_cases(case_writer& writer) {
@@ -223,31 +203,31 @@ void write_bounded_cases(case_writer& writer) {
   });
 }
 
-// One case of a root or circular function: the arguments, the plain result and whether the
-// checked form has one; empty where the oracle cannot round.
-template <class Function>
-std::string elementary_case(Function f, const oracle::arguments& args) {
-  const oracle::reference_result r = oracle::reference(f, args.a, args.b);
+// One case of a listed function: the arguments, the plain result and whether the checked form
+// has one; empty where the oracle cannot round.
+std::string elementary_case(oracle::elementary_function f, const oracle::arguments& args) {
+  const oracle::elementary_result r = oracle::expected(f, args);
   if (r.undecided) return std::string();
   line_fields line;
   line << hex64(static_cast<std::uint64_t>(args.a));
-  if (oracle::is_binary(f)) line << hex64(static_cast<std::uint64_t>(args.b));
-  return (line << hex64(static_cast<std::uint64_t>(r.raw)) << std::string(r.empty ? "0" : "1")).text();
+  if (test_support::is_binary(f)) line << hex64(static_cast<std::uint64_t>(args.b));
+  return (line << hex64(static_cast<std::uint64_t>(r.raw)) << std::string(r.has_value ? "1" : "0"))
+      .text();
 }
 
-// Random cases of the function, then for the circular ones the table of those nearest a rounding
-// boundary.
-template <class Function>
-void write_elementary_cases(case_writer& writer, Function f) {
-  writer.write(oracle::name_of(f), [f](oracle::case_random& random) {
-    return elementary_case(f, oracle::random_arguments(f, random));
-  });
-  if constexpr (std::is_same_v<Function, oracle::circular_function>) {
+// Random cases of every listed function, then the table of the circular functions' arguments
+// nearest a rounding boundary.
+void write_elementary_cases(case_writer& writer) {
+  for (const test_support::elementary_descriptor& d : test_support::elementary_functions) {
+    writer.write(d.name, [f = d.function](oracle::case_random& random) {
+      return elementary_case(f, oracle::random_arguments(f, random));
+    });
     std::vector<std::string> lines;
     for (const oracle::hard_case& c : oracle::circular_hard_cases) {
-      if (c.function == f) lines.push_back(elementary_case(f, {c.a, c.b}));
+      if (oracle::listed(c.function) == d.function)
+        lines.push_back(elementary_case(d.function, {c.a, c.b}));
     }
-    writer.write_all(oracle::name_of(f), lines);
+    if (!lines.empty()) writer.write_all(d.name, lines);
   }
 }
 
@@ -364,7 +344,6 @@ int main(int argc, char** argv) {
   });
 
   write_bounded_cases(writer);
-  write_elementary_cases(writer);
 
   // The texts of 64-bit arithmetic, which the facet writes on every platform. Those that 113-bit
   // (binary128) arithmetic would write differently, for a value within a few units of the 64th
@@ -402,8 +381,7 @@ int main(int argc, char** argv) {
                                                 : std::string(oracle_cases::out_of_range)))
         .text();
   });
-  for (const oracle::root_function f : oracle::root_functions) write_elementary_cases(writer, f);
-  for (const oracle::circular_function f : oracle::circular_functions) write_elementary_cases(writer, f);
+  write_elementary_cases(writer);
 
   out.close();
   if (!out) {

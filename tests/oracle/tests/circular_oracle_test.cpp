@@ -12,22 +12,24 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <tuple>
 
 #include "fixed/elementary/inverse_trigonometric.hpp"
-#include "fixed/elementary/roots.hpp"
 #include "fixed/elementary/trigonometric.hpp"
 #include "fixed/long_fixed.hpp"
 #include "oracle/inputs/circular_hard_cases.hpp"
+#include "oracle/inputs/elementary_inputs.hpp"
 #include "oracle/models/circular_model.hpp"
 #include "oracle/models/multiprecision.hpp"
 #include "oracle/tests/oracle_report.hpp"
+#include "support/elementary_function_forms.hpp"
 
 namespace {
 
 using fixedpoint::long_fixed;
 using oracle::circular_function;
-using oracle::root_function;
+using oracle::elementary_function;
 namespace elementary = fixedpoint::elementary;
 
 std::string raw_text(std::int64_t raw) {
@@ -40,10 +42,16 @@ std::string arguments_text(bool binary, const oracle::arguments& args) {
   return text + ")";
 }
 
+using root_member = oracle::family_member<test_support::function_family::roots>;
+
+std::string_view name_of(root_member f) {
+  return test_support::name_of(f.function());
+}
+
 // Test names: the function's and the shard's.
 template <class Function>
 std::string shard_name(const ::testing::TestParamInfo<std::tuple<Function, int>>& param_info) {
-  std::string name(oracle::name_of(std::get<0>(param_info.param)));
+  std::string name(name_of(std::get<0>(param_info.param)));
   return name.append("_").append(std::to_string(std::get<1>(param_info.param)));
 }
 std::string result_text(std::optional<long_fixed> v) {
@@ -55,45 +63,14 @@ struct evaluated {
   std::optional<long_fixed> checked;
 };
 
-evaluated evaluate(root_function f, const oracle::arguments& args) {
+evaluated evaluate(elementary_function f, const oracle::arguments& args) {
   const long_fixed a = long_fixed::from_raw(args.a);
   const long_fixed b = long_fixed::from_raw(args.b);
-  switch (f) {
-    case root_function::sqrt:
-      return {fixedpoint::sqrt(a), fixedpoint::checked_sqrt(a)};
-    case root_function::cbrt:
-      return {fixedpoint::cbrt(a), fixedpoint::checked_cbrt(a)};
-    case root_function::hypot:
-      return {fixedpoint::hypot(a, b), fixedpoint::checked_hypot(a, b)};
-  }
-  return {};
-}
-
-evaluated evaluate(circular_function f, const oracle::arguments& args) {
-  const long_fixed a = long_fixed::from_raw(args.a);
-  const long_fixed b = long_fixed::from_raw(args.b);
-  switch (f) {
-    case circular_function::sin:
-      return {fixedpoint::sin(a), fixedpoint::checked_sin(a)};
-    case circular_function::cos:
-      return {fixedpoint::cos(a), fixedpoint::checked_cos(a)};
-    case circular_function::tan:
-      return {fixedpoint::tan(a), fixedpoint::checked_tan(a)};
-    case circular_function::asin:
-      return {fixedpoint::asin(a), fixedpoint::checked_asin(a)};
-    case circular_function::acos:
-      return {fixedpoint::acos(a), fixedpoint::checked_acos(a)};
-    case circular_function::atan:
-      return {fixedpoint::atan(a), fixedpoint::checked_atan(a)};
-    case circular_function::atan2:
-      return {fixedpoint::atan2(a, b), fixedpoint::checked_atan2(a, b)};
-  }
-  return {};
+  return {test_support::plain(f, a, b), test_support::checked(f, a, b)};
 }
 
 // The plain form gives the reference's value, and the checked form the same or no value.
-template <class Function>
-std::string check_result(Function f, const oracle::arguments& args,
+std::string check_result(elementary_function f, const oracle::arguments& args,
                          const oracle::reference_result& expected) {
   if (expected.undecided) return "the oracle cannot round its value";
   const evaluated got = evaluate(f, args);
@@ -104,27 +81,32 @@ std::string check_result(Function f, const oracle::arguments& args,
   return "expected " + raw_text(expected.raw) + (expected.empty ? " (checked: no value)" : "") +
          ", plain gives " + raw_text(to_raw(got.plain)) + ", checked " + result_text(got.checked);
 }
+std::string check_result(circular_function f, const oracle::arguments& args,
+                         const oracle::reference_result& expected) {
+  return check_result(oracle::listed(f), args, expected);
+}
 
-class RootOracle : public ::testing::TestWithParam<std::tuple<root_function, int>> {};
+class RootOracle : public ::testing::TestWithParam<std::tuple<root_member, int>> {};
 
 TEST_P(RootOracle, IsTheExactRootRoundedToNearest) {
-  const auto [f, shard] = GetParam();
-  oracle::oracle_run run(std::string(oracle::name_of(f)), shard);
+  const elementary_function f = std::get<0>(GetParam()).function();
+  const int shard = std::get<1>(GetParam());
+  oracle::oracle_run run(std::string(test_support::name_of(f)), shard);
   for (std::uint64_t index = run.first(); index < run.end(); ++index) {
     oracle::case_random random = run.random_for(index);
     const oracle::arguments args = oracle::random_arguments(f, random);
-    const std::string problem = check_result(f, args, oracle::reference(f, args.a, args.b));
+    const std::string problem = check_result(f, args, oracle::root_reference(f, args.a, args.b));
     if (!problem.empty()) {
-      run.mismatch(index, std::string(oracle::name_of(f)) +
-                              arguments_text(oracle::is_binary(f), args) + ": " + problem);
+      run.mismatch(index, std::string(test_support::name_of(f)) +
+                              arguments_text(test_support::is_binary(f), args) + ": " + problem);
     }
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shards, RootOracle,
-                         ::testing::Combine(::testing::ValuesIn(oracle::root_functions),
+                         ::testing::Combine(::testing::ValuesIn(root_member::all()),
                                             ::testing::Range(0, oracle::shard_count)),
-                         shard_name<root_function>);
+                         shard_name<root_member>);
 
 // The approximation at L limbs that the function rounds.
 template <int L>
@@ -189,7 +171,7 @@ TEST_P(CircularOracle, IsTheExactValueRoundedToNearestWithinTheClaimedBounds) {
   oracle::oracle_run run(std::string(oracle::name_of(f)), shard);
   for (std::uint64_t index = run.first(); index < run.end(); ++index) {
     oracle::case_random random = run.random_for(index);
-    const oracle::arguments args = oracle::random_arguments(f, random);
+    const oracle::arguments args = oracle::random_circular_arguments(f, random);
     const oracle::circular_value value(f, args.a, args.b);
     const oracle::reference_result expected = value.rounded();
     std::string problem = check_result(f, args, expected);

@@ -1,56 +1,41 @@
-// exp, exp2, log, log2, log10 and pow of long_fixed against MPFR: a million seeded cases of each
-// (elementary_inputs.hpp), every result the correctly rounded one, the plain and checked forms
-// both checked, and the values at constant evaluation equal to those at run time for a few.
+// The exponential family of the list of elementary functions (exp, exp2, the logarithms and pow)
+// against its MPFR model: a million seeded cases of each (elementary_inputs.hpp), every result
+// the correctly rounded one, the plain and checked forms both checked.
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
-#include "fixed/elementary.hpp"
+#include "fixed/long_fixed.hpp"
 #include "oracle/inputs/elementary_inputs.hpp"
 #include "oracle/models/elementary_model.hpp"
 #include "oracle/tests/oracle_report.hpp"
+#include "support/elementary_function_forms.hpp"
 
 namespace {
 
 using fixedpoint::long_fixed;
-using oracle::elementary_expectation;
 using oracle::elementary_function;
+using oracle::elementary_result;
 using oracle::hex;
-
-long_fixed fixed_of(std::int64_t raw) {
-  return long_fixed::from_raw(raw);
-}
 
 struct forms {
   long_fixed plain;
   std::optional<long_fixed> checked;
 };
 
-forms compute(elementary_function f, std::int64_t x) {
-  const long_fixed v = fixed_of(x);
-  switch (f) {
-    case elementary_function::exp:
-      return {fixedpoint::exp(v), fixedpoint::checked_exp(v)};
-    case elementary_function::exp2:
-      return {fixedpoint::exp2(v), fixedpoint::checked_exp2(v)};
-    case elementary_function::log:
-      return {fixedpoint::log(v), fixedpoint::checked_log(v)};
-    case elementary_function::log2:
-      return {fixedpoint::log2(v), fixedpoint::checked_log2(v)};
-    case elementary_function::log10:
-      return {fixedpoint::log10(v), fixedpoint::checked_log10(v)};
-    case elementary_function::pow:
-      break;
-  }
-  return {};
+forms compute(elementary_function f, const oracle::arguments& args) {
+  const long_fixed a = long_fixed::from_raw(args.a);
+  const long_fixed b = long_fixed::from_raw(args.b);
+  return {test_support::plain(f, a, b), test_support::checked(f, a, b)};
 }
 
-std::string describe(const forms& got, const elementary_expectation& expected) {
+std::string describe(const forms& got, const elementary_result& expected) {
   std::string text = "expected " + hex(static_cast<std::uint64_t>(expected.raw)) +
-                     (expected.in_range ? "" : " (checked empty)") + ", got " +
+                     (expected.has_value ? "" : " (checked empty)") + ", got " +
                      hex(static_cast<std::uint64_t>(fixedpoint::to_raw(got.plain)));
   text += got.checked
               ? ", checked " + hex(static_cast<std::uint64_t>(fixedpoint::to_raw(*got.checked)))
@@ -58,61 +43,67 @@ std::string describe(const forms& got, const elementary_expectation& expected) {
   return text;
 }
 
-bool agrees(const forms& got, const elementary_expectation& expected) {
+bool agrees(const forms& got, const elementary_result& expected) {
+  if (expected.undecided) return false;
   if (fixedpoint::to_raw(got.plain) != expected.raw) return false;
-  if (got.checked.has_value() != expected.in_range) return false;
+  if (got.checked.has_value() != expected.has_value) return false;
   return !got.checked || fixedpoint::to_raw(*got.checked) == expected.raw;
 }
 
+std::string arguments_text(elementary_function f, const oracle::arguments& args) {
+  std::string text =
+      std::string(test_support::name_of(f)) + "(" + hex(static_cast<std::uint64_t>(args.a));
+  if (test_support::is_binary(f)) text += ", " + hex(static_cast<std::uint64_t>(args.b));
+  return text + ")";
+}
+
+// One shard of the oracle of f: its cases drawn from the stream "elementary <name>".
+void check_shard(elementary_function f, int shard) {
+  oracle::oracle_run run("elementary " + std::string(test_support::name_of(f)), shard);
+  for (std::uint64_t index = run.first(); index < run.end(); ++index) {
+    oracle::case_random random = run.random_for(index);
+    const oracle::arguments args = oracle::random_arguments(f, random);
+    const elementary_result expected = oracle::expected(f, args);
+    const forms got = compute(f, args);
+    if (!agrees(got, expected))
+      run.mismatch(index, arguments_text(f, args) + ": " + describe(got, expected));
+  }
+}
+
+using exponential_member = oracle::family_member<test_support::function_family::exponential>;
+
 struct function_and_shard {
-  elementary_function function;
+  exponential_member function;
   int shard;
 };
 
+// The unary functions of the exponential family, by name and shard; pow's shards by number.
 class ElementaryOracle : public ::testing::TestWithParam<function_and_shard> {};
 
 TEST_P(ElementaryOracle, IsTheCorrectlyRoundedValue) {
-  const elementary_function f = GetParam().function;
-  oracle::oracle_run run(std::string("elementary ") + oracle::name_of(f), GetParam().shard);
-  for (std::uint64_t index = run.first(); index < run.end(); ++index) {
-    oracle::case_random random = run.random_for(index);
-    const std::int64_t x = oracle::random_elementary_argument(f, random);
-    const elementary_expectation expected = oracle::expected_elementary(f, x);
-    const forms got = compute(f, x);
-    if (!agrees(got, expected))
-      run.mismatch(index, std::string(oracle::name_of(f)) + "(" +
-                              hex(static_cast<std::uint64_t>(x)) + "): " + describe(got, expected));
-  }
+  check_shard(GetParam().function.function(), GetParam().shard);
 }
 
 std::vector<function_and_shard> unary_shards() {
   std::vector<function_and_shard> shards;
-  for (const elementary_function f : oracle::unary_elementary_functions)
+  for (const exponential_member f : exponential_member::all()) {
+    if (test_support::is_binary(f.function())) continue;
     for (int shard = 0; shard < oracle::shard_count; ++shard) shards.push_back({f, shard});
+  }
   return shards;
 }
 
 INSTANTIATE_TEST_SUITE_P(Shards, ElementaryOracle, ::testing::ValuesIn(unary_shards()),
                          [](const ::testing::TestParamInfo<function_and_shard>& shard_info) {
-                           return std::string(oracle::name_of(shard_info.param.function)) + "_" +
-                                  std::to_string(shard_info.param.shard);
+                           return std::string(
+                                      test_support::name_of(shard_info.param.function.function())) +
+                                  "_" + std::to_string(shard_info.param.shard);
                          });
 
 class PowOracle : public ::testing::TestWithParam<int> {};
 
 TEST_P(PowOracle, IsTheCorrectlyRoundedValue) {
-  oracle::oracle_run run("elementary pow", GetParam());
-  for (std::uint64_t index = run.first(); index < run.end(); ++index) {
-    oracle::case_random random = run.random_for(index);
-    const oracle::pow_arguments a = oracle::random_pow_arguments(random);
-    const elementary_expectation expected = oracle::expected_pow(a.x, a.y);
-    const forms got{fixedpoint::pow(fixed_of(a.x), fixed_of(a.y)),
-                    fixedpoint::checked_pow(fixed_of(a.x), fixed_of(a.y))};
-    if (!agrees(got, expected))
-      run.mismatch(index, "pow(" + hex(static_cast<std::uint64_t>(a.x)) + ", " +
-                              hex(static_cast<std::uint64_t>(a.y)) +
-                              "): " + describe(got, expected));
-  }
+  check_shard(elementary_function::pow, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Shards, PowOracle, ::testing::Range(0, oracle::shard_count));

@@ -5,13 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <iomanip>
 #include <ios>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "oracle/inputs/oracle_random.hpp"
+#include "support/elementary_functions.hpp"
 
 namespace oracle {
 
@@ -59,6 +62,24 @@ class oracle_run {
   oracle_settings settings_;
   case_range range_;
   std::uint64_t mismatches_ = 0;
+};
+
+// A listed function as the parameter of an oracle test: its place in its family's list, which
+// GoogleTest prints (as four bytes) in the test's CTest name, so that the names stay as they are
+// when a function joins another family.
+template <test_support::function_family Family>
+struct family_member {
+  std::int32_t place = 0;
+
+  static std::vector<family_member> all() {
+    std::vector<family_member> members;
+    for (std::size_t i = 0; i < test_support::functions_of<Family>().size(); ++i)
+      members.push_back({static_cast<std::int32_t>(i)});
+    return members;
+  }
+  test_support::elementary_function function() const {
+    return test_support::functions_of<Family>()[static_cast<std::size_t>(place)];
+  }
 };
 
 inline std::string hex(std::uint64_t bits) {

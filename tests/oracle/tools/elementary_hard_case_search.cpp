@@ -68,6 +68,8 @@ double closeness_of(elementary_function f, std::int64_t x_raw, std::int64_t y_ra
     case elementary_function::pow:
       mpfr_pow(v.get(), x.get(), y.get(), MPFR_RNDN);
       break;
+    default:
+      return 0;
   }
   if (!mpfr_number_p(v.get()) || mpfr_zero_p(v.get())) return 0;
   if (mpfr_get_exp(v.get()) > 31 || mpfr_get_exp(v.get()) < -33) return 0;
@@ -139,7 +141,7 @@ void search_window(elementary_function f, nearest_kept& kept, std::int64_t start
 
 std::vector<candidate> search(elementary_function f, std::uint64_t per_family) {
   nearest_kept kept;
-  oracle::case_random random(oracle::default_seed, oracle::name_hash(oracle::name_of(f)), 0);
+  oracle::case_random random(oracle::default_seed, oracle::name_hash(test_support::name_of(f)), 0);
   const std::uint64_t windows = std::max<std::uint64_t>(1, per_family / 4096);
   switch (f) {
     case elementary_function::exp:
@@ -167,6 +169,8 @@ std::vector<candidate> search(elementary_function f, std::uint64_t per_family) {
         search_window(f, kept, a.y - 2048, 4096, a.x);
       }
       break;
+    default:
+      break;
   }
   for (std::uint64_t i = 0; i < per_family; ++i) {
     if (f == elementary_function::pow) {
@@ -192,29 +196,30 @@ int main(int argc, char** argv) {
   const std::uint64_t per_family = argc > 1 ? std::strtoull(argv[1], nullptr, 0) : 1'000'000;
   std::printf(
       "#pragma once\n\n"
-      "// Written by tests/oracle/tools/elementary_hard_case_search (%llu candidates per family): the\n"
+      "// Written by tests/oracle/tools/elementary_hard_case_search (%llu candidates per family): "
+      "the\n"
       "// arguments found nearest a rounding boundary, with the expected results of the MPFR\n"
       "// oracle. closeness is -log2 of the distance of the exact value from the nearest "
       "midpoint,\n"
       "// in units of 2^-32.\n\n"
-      "#include <cstdint>\n\nnamespace elementary_hard_cases {\n\n"
-      "enum class function { exp, exp2, log, log2, log10, pow };\n\n"
+      "#include <cstdint>\n\n#include \"support/elementary_functions.hpp\"\n\n"
+      "namespace elementary_hard_cases {\n\n"
+      "using function = test_support::elementary_function;\n\n"
       "// Raw values as their 64-bit patterns.\n"
       "struct hard_case {\n  function f;\n  std::uint64_t x;\n  std::uint64_t y;  // pow only\n"
       "  std::uint64_t expected;\n  double closeness;\n};\n\n"
       "inline constexpr hard_case cases[] = {\n",
       static_cast<unsigned long long>(per_family));
-  const elementary_function all[] = {elementary_function::exp,   elementary_function::exp2,
-                                     elementary_function::log,   elementary_function::log2,
-                                     elementary_function::log10, elementary_function::pow};
-  for (const elementary_function f : all) {
+  for (const elementary_function f :
+       test_support::functions_of<test_support::function_family::exponential>()) {
     for (const candidate& c : search(f, per_family)) {
       const oracle::elementary_expectation e = f == elementary_function::pow
                                                    ? oracle::expected_pow(c.x, c.y)
                                                    : oracle::expected_elementary(f, c.x);
       if (!e.in_range) continue;
-      std::printf("    {function::%s, %s, %s, %s, %.1f},\n", oracle::name_of(f), hex(c.x).c_str(),
-                  hex(c.y).c_str(), hex(e.raw).c_str(), c.closeness);
+      std::printf("    {function::%s, %s, %s, %s, %.1f},\n",
+                  std::string(test_support::name_of(f)).c_str(), hex(c.x).c_str(), hex(c.y).c_str(),
+                  hex(e.raw).c_str(), c.closeness);
     }
     std::fflush(stdout);
   }
