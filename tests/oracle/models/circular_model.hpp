@@ -9,6 +9,7 @@
 // point (never seen: none of them can be one) is reported rather than rounded.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -26,46 +27,33 @@ enum class circular_function {
       FIXEDPOINT_INVERSE_CIRCULAR_FUNCTIONS(FIXEDPOINT_FUNCTION_ENUMERATOR)
 };
 
+// The listed functions of the circular model, in the order of circular_function.
+inline constexpr auto circular_model_functions = [] {
+  constexpr auto circular = test_support::functions_of<test_support::function_family::circular>();
+  constexpr auto inverse =
+      test_support::functions_of<test_support::function_family::inverse_circular>();
+  std::array<elementary_function, circular.size() + inverse.size()> all{};
+  std::size_t next = 0;
+  for (const elementary_function f : circular) all[next++] = f;
+  for (const elementary_function f : inverse) all[next++] = f;
+  return all;
+}();
+
 constexpr elementary_function listed(circular_function f) {
-  switch (f) {
-#define FIXEDPOINT_LISTED_CASE(family, name, ...) \
-  case circular_function::name:                   \
-    return elementary_function::name;
-    FIXEDPOINT_CIRCULAR_FUNCTIONS(FIXEDPOINT_LISTED_CASE)
-    FIXEDPOINT_INVERSE_CIRCULAR_FUNCTIONS(FIXEDPOINT_LISTED_CASE)
-#undef FIXEDPOINT_LISTED_CASE
-  }
-  return {};
+  return circular_model_functions[static_cast<std::size_t>(f)];
 }
 
 // The circular function of a listed one of the circular or inverse circular family.
 constexpr circular_function circular_of(elementary_function f) {
-  switch (f) {
-#define FIXEDPOINT_CIRCULAR_CASE(family, name, ...) \
-  case elementary_function::name:                   \
-    return circular_function::name;
-    FIXEDPOINT_CIRCULAR_FUNCTIONS(FIXEDPOINT_CIRCULAR_CASE)
-    FIXEDPOINT_INVERSE_CIRCULAR_FUNCTIONS(FIXEDPOINT_CIRCULAR_CASE)
-#undef FIXEDPOINT_CIRCULAR_CASE
-    default:
-      break;
+  for (std::size_t i = 0; i < circular_model_functions.size(); ++i) {
+    if (circular_model_functions[i] == f) return static_cast<circular_function>(i);
   }
   return {};
 }
 
 inline constexpr auto circular_functions = [] {
-  std::array<
-      circular_function,
-      test_support::functions_of<test_support::function_family::circular>().size() +
-          test_support::functions_of<test_support::function_family::inverse_circular>().size()>
-      all{};
-  std::size_t next = 0;
-  for (const elementary_function f :
-       test_support::functions_of<test_support::function_family::circular>())
-    all[next++] = circular_of(f);
-  for (const elementary_function f :
-       test_support::functions_of<test_support::function_family::inverse_circular>())
-    all[next++] = circular_of(f);
+  std::array<circular_function, circular_model_functions.size()> all{};
+  for (std::size_t i = 0; i < all.size(); ++i) all[i] = static_cast<circular_function>(i);
   return all;
 }();
 

@@ -22,6 +22,7 @@
 #include "oracle/inputs/elementary_inputs.hpp"
 #include "oracle/models/circular_model.hpp"
 #include "oracle/models/multiprecision.hpp"
+#include "oracle/tests/elementary_check.hpp"
 #include "oracle/tests/oracle_report.hpp"
 #include "support/elementary_function_forms.hpp"
 
@@ -31,16 +32,6 @@ using fixedpoint::long_fixed;
 using oracle::circular_function;
 using oracle::elementary_function;
 namespace elementary = fixedpoint::elementary;
-
-std::string raw_text(std::int64_t raw) {
-  return oracle::hex(static_cast<std::uint64_t>(raw));
-}
-std::string arguments_text(bool binary, const oracle::arguments& args) {
-  std::string text = "(";
-  text += raw_text(args.a);
-  if (binary) text.append(", ").append(raw_text(args.b));
-  return text + ")";
-}
 
 using root_member = oracle::family_member<test_support::function_family::roots>;
 
@@ -54,32 +45,10 @@ std::string shard_name(const ::testing::TestParamInfo<std::tuple<Function, int>>
   std::string name(name_of(std::get<0>(param_info.param)));
   return name.append("_").append(std::to_string(std::get<1>(param_info.param)));
 }
-std::string result_text(std::optional<long_fixed> v) {
-  return v ? raw_text(to_raw(*v)) : "no value";
-}
-
-struct evaluated {
-  long_fixed plain;
-  std::optional<long_fixed> checked;
-};
-
-evaluated evaluate(elementary_function f, const oracle::arguments& args) {
-  const long_fixed a = long_fixed::from_raw(args.a);
-  const long_fixed b = long_fixed::from_raw(args.b);
-  return {test_support::plain(f, a, b), test_support::checked(f, a, b)};
-}
-
 // The plain form gives the reference's value, and the checked form the same or no value.
 std::string check_result(elementary_function f, const oracle::arguments& args,
                          const oracle::reference_result& expected) {
-  if (expected.undecided) return "the oracle cannot round its value";
-  const evaluated got = evaluate(f, args);
-  const bool checked_right = expected.empty
-                                 ? !got.checked.has_value()
-                                 : got.checked.has_value() && to_raw(*got.checked) == expected.raw;
-  if (to_raw(got.plain) == expected.raw && checked_right) return {};
-  return "expected " + raw_text(expected.raw) + (expected.empty ? " (checked: no value)" : "") +
-         ", plain gives " + raw_text(to_raw(got.plain)) + ", checked " + result_text(got.checked);
+  return oracle::elementary_mismatch(f, args, {expected.raw, !expected.empty, expected.undecided});
 }
 std::string check_result(circular_function f, const oracle::arguments& args,
                          const oracle::reference_result& expected) {
@@ -97,8 +66,7 @@ TEST_P(RootOracle, IsTheExactRootRoundedToNearest) {
     const oracle::arguments args = oracle::random_arguments(f, random);
     const std::string problem = check_result(f, args, oracle::root_reference(f, args.a, args.b));
     if (!problem.empty()) {
-      run.mismatch(index, std::string(test_support::name_of(f)) +
-                              arguments_text(test_support::is_binary(f), args) + ": " + problem);
+      run.mismatch(index, oracle::call_text(f, args) + ": " + problem);
     }
   }
 }
@@ -179,8 +147,7 @@ TEST_P(CircularOracle, IsTheExactValueRoundedToNearestWithinTheClaimedBounds) {
     if (problem.empty() && index % 16 == 0)
       problem = check_approximation<4>(f, args, value, expected);
     if (!problem.empty()) {
-      run.mismatch(index, std::string(oracle::name_of(f)) +
-                              arguments_text(oracle::is_binary(f), args) + ": " + problem);
+      run.mismatch(index, oracle::call_text(oracle::listed(f), args) + ": " + problem);
     }
   }
 }
@@ -211,8 +178,7 @@ double distance_log2(const oracle::circular_value& value) {
 TEST(CircularHardCases, AreAsNearTheBoundaryAsRecordedAndRoundCorrectly) {
   for (const oracle::hard_case& c : oracle::circular_hard_cases) {
     const oracle::arguments args{c.a, c.b};
-    const std::string where = std::string(oracle::name_of(c.function)) +
-                              arguments_text(oracle::is_binary(c.function), args);
+    const std::string where = oracle::call_text(oracle::listed(c.function), args);
     const oracle::circular_value value(c.function, c.a, c.b);
     EXPECT_NEAR(distance_log2(value), c.distance_log2, 0.01) << where;
     const oracle::reference_result expected = value.rounded();
