@@ -22,29 +22,6 @@ void set_fixed(mpfr_ptr target, std::int64_t raw) {
   mpfr_set_sj_2exp(target, static_cast<intmax_t>(raw), -32, MPFR_RNDN);
 }
 
-// Evaluates f into `value` at its precision with rounding `mode`; returns false for a result that
-// MPFR cannot represent (an overflow to infinity).
-using evaluation = void (*)(mpfr_ptr value, mpfr_srcptr x, mpfr_srcptr y, mpfr_rnd_t mode);
-
-void evaluate_exp(mpfr_ptr v, mpfr_srcptr x, mpfr_srcptr, mpfr_rnd_t m) {
-  mpfr_exp(v, x, m);
-}
-void evaluate_exp2(mpfr_ptr v, mpfr_srcptr x, mpfr_srcptr, mpfr_rnd_t m) {
-  mpfr_exp2(v, x, m);
-}
-void evaluate_log(mpfr_ptr v, mpfr_srcptr x, mpfr_srcptr, mpfr_rnd_t m) {
-  mpfr_log(v, x, m);
-}
-void evaluate_log2(mpfr_ptr v, mpfr_srcptr x, mpfr_srcptr, mpfr_rnd_t m) {
-  mpfr_log2(v, x, m);
-}
-void evaluate_log10(mpfr_ptr v, mpfr_srcptr x, mpfr_srcptr, mpfr_rnd_t m) {
-  mpfr_log10(v, x, m);
-}
-void evaluate_pow(mpfr_ptr v, mpfr_srcptr x, mpfr_srcptr y, mpfr_rnd_t m) {
-  mpfr_pow(v, x, y, m);
-}
-
 // The nearest integer (ties to even) to v 2^32, into n; false if v is infinite.
 bool scaled_nearest(integer& n, mpfr_srcptr v) {
   if (mpfr_inf_p(v)) return false;
@@ -55,14 +32,14 @@ bool scaled_nearest(integer& n, mpfr_srcptr v) {
   return true;
 }
 
-elementary_expectation evaluate(evaluation f, std::int64_t x_raw, std::int64_t y_raw) {
+elementary_expectation evaluate(elementary_function f, std::int64_t x_raw, std::int64_t y_raw) {
   binary_float x(64), y(64);
   set_fixed(x.get(), x_raw);
   set_fixed(y.get(), y_raw);
   for (mpfr_prec_t precision = 256; precision <= 16384; precision *= 2) {
     binary_float low(precision), high(precision);
-    f(low.get(), x.get(), y.get(), MPFR_RNDD);
-    f(high.get(), x.get(), y.get(), MPFR_RNDU);
+    exponential_value(f, low.get(), x.get(), y.get(), MPFR_RNDD);
+    exponential_value(f, high.get(), x.get(), y.get(), MPFR_RNDU);
     const bool overflows = mpfr_inf_p(high.get()) != 0;
     integer low_n, high_n;
     if (overflows) {
@@ -102,31 +79,45 @@ elementary_expectation evaluate(evaluation f, std::int64_t x_raw, std::int64_t y
 
 }  // namespace
 
-elementary_expectation expected_elementary(elementary_function f, std::int64_t x_raw) {
+void exponential_value(elementary_function f, mpfr_ptr value, mpfr_srcptr x, mpfr_srcptr y,
+                       mpfr_rnd_t mode) {
   switch (f) {
     case elementary_function::exp:
-      return evaluate(evaluate_exp, x_raw, 0);
+      mpfr_exp(value, x, mode);
+      break;
     case elementary_function::exp2:
-      return evaluate(evaluate_exp2, x_raw, 0);
+      mpfr_exp2(value, x, mode);
+      break;
     case elementary_function::log:
+      mpfr_log(value, x, mode);
+      break;
     case elementary_function::log2:
+      mpfr_log2(value, x, mode);
+      break;
     case elementary_function::log10:
-      // Outside the domain and at the pole: lowest().
-      if (x_raw <= 0) return outside(lowest_raw);
-      if (f == elementary_function::log) return evaluate(evaluate_log, x_raw, 0);
-      if (f == elementary_function::log2) return evaluate(evaluate_log2, x_raw, 0);
-      return evaluate(evaluate_log10, x_raw, 0);
+      mpfr_log10(value, x, mode);
+      break;
+    case elementary_function::pow:
+      mpfr_pow(value, x, y, mode);
+      break;
     default:
+      mpfr_set_nan(value);
       break;
   }
-  return {};
+}
+
+elementary_expectation expected_elementary(elementary_function f, std::int64_t x_raw) {
+  // The logarithms outside the domain and at the pole: lowest().
+  if (test_support::descriptor(f).domain == test_support::argument_domain::positive && x_raw <= 0)
+    return outside(lowest_raw);
+  return evaluate(f, x_raw, 0);
 }
 
 elementary_expectation expected_pow(std::int64_t x_raw, std::int64_t y_raw) {
   if (y_raw == 0) return {std::int64_t{1} << 32, true, 0};
   if (x_raw == 0) return y_raw > 0 ? elementary_expectation{0, true, 0} : outside(max_raw);
   if (x_raw < 0 && (y_raw & 0xFFFF'FFFF) != 0) return outside(0);
-  return evaluate(evaluate_pow, x_raw, y_raw);
+  return evaluate(elementary_function::pow, x_raw, y_raw);
 }
 
 elementary_result expected(elementary_function f, const arguments& args) {

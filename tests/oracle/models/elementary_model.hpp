@@ -14,6 +14,7 @@
 
 #include <cstdint>
 
+#include "oracle/models/multiprecision.hpp"
 #include "support/elementary_functions.hpp"
 
 namespace oracle {
@@ -47,6 +48,9 @@ struct elementary_expectation {
   double midpoint_closeness = 0;
 };
 
+// f(x) or f(x, y) of the family into value at value's precision, rounded in the direction mode.
+void exponential_value(elementary_function f, mpfr_ptr value, mpfr_srcptr x, mpfr_srcptr y,
+                       mpfr_rnd_t mode);
 // f(x) for one of the unary functions, x = x_raw / 2^32.
 elementary_expectation expected_elementary(elementary_function f, std::int64_t x_raw);
 // pow(x, y), x = x_raw / 2^32, y = y_raw / 2^32.

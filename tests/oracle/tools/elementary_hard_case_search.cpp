@@ -49,28 +49,7 @@ double closeness_of(elementary_function f, std::int64_t x_raw, std::int64_t y_ra
   oracle::binary_float x(64), y(64), v(192), whole(192);
   mpfr_set_sj_2exp(x.get(), static_cast<intmax_t>(x_raw), -32, MPFR_RNDN);
   mpfr_set_sj_2exp(y.get(), static_cast<intmax_t>(y_raw), -32, MPFR_RNDN);
-  switch (f) {
-    case elementary_function::exp:
-      mpfr_exp(v.get(), x.get(), MPFR_RNDN);
-      break;
-    case elementary_function::exp2:
-      mpfr_exp2(v.get(), x.get(), MPFR_RNDN);
-      break;
-    case elementary_function::log:
-      mpfr_log(v.get(), x.get(), MPFR_RNDN);
-      break;
-    case elementary_function::log2:
-      mpfr_log2(v.get(), x.get(), MPFR_RNDN);
-      break;
-    case elementary_function::log10:
-      mpfr_log10(v.get(), x.get(), MPFR_RNDN);
-      break;
-    case elementary_function::pow:
-      mpfr_pow(v.get(), x.get(), y.get(), MPFR_RNDN);
-      break;
-    default:
-      return 0;
-  }
+  oracle::exponential_value(f, v.get(), x.get(), y.get(), MPFR_RNDN);
   if (!mpfr_number_p(v.get()) || mpfr_zero_p(v.get())) return 0;
   if (mpfr_get_exp(v.get()) > 31 || mpfr_get_exp(v.get()) < -33) return 0;
   mpfr_mul_2si(v.get(), v.get(), 32, MPFR_RNDN);
