@@ -1,5 +1,8 @@
-// The arguments of the roots and the circular functions: anywhere, and near the places where
-// they are hard to round (see elementary_inputs.hpp).
+// The arguments of the roots and the circular functions: anywhere; for the roots, values whose
+// root lies near a halfway point; for the circular functions, near 0, near multiples of pi/2 for
+// large arguments (sin, cos, tan), within a few units of tan's poles and saturation thresholds,
+// near the domain's ends (asin, acos), on and near the axes and the diagonals (atan2), and
+// outside the domain.
 
 #include <cstdint>
 #include <limits>

@@ -1,3 +1,9 @@
+// The arguments of the exponential family: for exp and exp2 near 0 and near the saturation
+// thresholds, near the reduction's boundaries (multiples of ln 2, whole numbers); for the
+// logarithms near 1, powers of two and powers of ten, and outside the domain; for pow, bases and
+// exponents that make y log2 x land near the ends of the range, whole and half exponents of
+// negative and power-of-two bases, and the exact midpoints.
+
 #include "oracle/inputs/elementary_inputs.hpp"
 
 #include <cstdint>

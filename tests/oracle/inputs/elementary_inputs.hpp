@@ -1,15 +1,9 @@
 #pragma once
 
 // Random arguments for the elementary functions' oracles: over the whole domain and, more often,
-// where the functions are hard. For exp and exp2: near 0 and near the saturation thresholds, near
-// the reduction's boundaries (multiples of ln 2, whole numbers); for the logarithms: near 1,
-// powers of two and powers of ten, outside the domain; for pow, bases and exponents that make
-// y log2 x land near the ends of the range, whole and half exponents of negative and
-// power-of-two bases, and the exact midpoints. For the roots: values whose root lies near a
-// halfway point; for the circular functions: near 0, near multiples of pi/2 for large arguments
-// (sin, cos, tan), within a few units of tan's poles and saturation thresholds, near the
-// domain's ends (asin, acos), on and near the axes and the diagonals (atan2), and outside the
-// domain.
+// where each function is hard to round and near the ends of its domain and range. Each family has
+// its generator, which says where it draws: the exponential family's in elementary_inputs.cpp,
+// the roots' and the circular functions' in circular_inputs.cpp.
 
 #include <cstdint>
 

@@ -21,8 +21,7 @@ namespace oracle {
 
 using test_support::elementary_function;
 
-// The raw arguments of a listed function: f(a), or f(a, b) (hypot(a, b), atan2(y = a, x = b),
-// pow(x = a, y = b)).
+// The raw arguments of a listed function: f(a), or f(a, b) in the order of its parameters.
 struct arguments {
   std::int64_t a = 0;
   std::int64_t b = 0;

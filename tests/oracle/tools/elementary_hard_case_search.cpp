@@ -1,7 +1,7 @@
-// Searches for the arguments of exp, exp2, log, log2, log10 and pow whose exact value lies
-// nearest a rounding boundary (a midpoint between two multiples of 2^-32), and writes the nearest
-// found as the C++ table of tests/elementary/elementary_hard_cases.hpp, which the tests check on
-// every platform. Run by hand:
+// Searches for the arguments of the exponential family (exp, exp2, the logarithms and pow) whose
+// exact value lies nearest a rounding boundary (a midpoint between two multiples of 2^-32), and
+// writes the nearest found as the C++ table of tests/elementary/elementary_hard_cases.hpp, which
+// the tests check on every platform. Run by hand:
 //
 //   elementary_hard_case_search CANDIDATES_PER_FAMILY > tests/elementary/elementary_hard_cases.hpp
 //
