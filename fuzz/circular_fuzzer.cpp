@@ -1,9 +1,9 @@
-// Fuzz target: sqrt, cbrt, hypot, sin, cos, tan, asin, acos, atan and atan2 of any arguments.
-// Each plain form agrees with its checked form (the same value, or no value where the plain
-// form gives the README's saturation or domain value); sqrt and hypot are the nearest roots
-// (an exact bracket in 128-bit integers); the roots, atan and asin rise and acos falls from
-// each argument to the next; sin^2 + cos^2 is 1 within what the two roundings allow; and every
-// result lies in its function's range.
+// Fuzz target: the roots and the circular functions (sqrt, cbrt, hypot, sin, cos, tan, asin,
+// acos, atan and atan2) of any arguments. Each plain form agrees with its checked form (the same
+// value, or no value where the plain form gives the README's saturation or domain value); sqrt
+// and hypot are the nearest roots (an exact bracket in 128-bit integers); the roots, atan and
+// asin rise and acos falls from each argument to the next; sin^2 + cos^2 is 1 within what the
+// two roundings allow; and every result lies in its function's range.
 //
 // Input (little-endian; bytes past the end read as 0):
 //   bytes 0-7    a, the first argument's raw value
@@ -19,6 +19,7 @@
 #include "fixed/long_fixed.hpp"
 #include "fixed/long_fixed_limits.hpp"
 #include "fuzz_support.hpp"
+#include "support/elementary_function_forms.hpp"
 
 namespace {
 
@@ -71,7 +72,6 @@ std::uint64_t magnitude(std::int64_t v) {
 void check_roots(std::int64_t a, std::int64_t b) {
   const long_fixed x = raw(a);
   const long_fixed s = fixedpoint::sqrt(x);
-  expect_agreement("sqrt", a, s, fixedpoint::checked_sqrt(x));
   expect(fixedpoint::checked_sqrt(x).has_value() == (a >= 0),
          "checked_sqrt's domain at " + hex(static_cast<std::uint64_t>(a)));
   if (a < 0) {
@@ -86,11 +86,9 @@ void check_roots(std::int64_t a, std::int64_t b) {
     expect(to_raw(fixedpoint::cbrt(raw(a + 1))) >= to_raw(fixedpoint::cbrt(x)),
            "cbrt falls after " + hex(static_cast<std::uint64_t>(a)));
   }
-  expect_agreement("cbrt", a, fixedpoint::cbrt(x), fixedpoint::checked_cbrt(x));
 
   const long_fixed h = fixedpoint::hypot(x, raw(b));
   const std::optional<long_fixed> checked_h = fixedpoint::checked_hypot(x, raw(b));
-  expect_agreement("hypot", a, h, checked_h);
   const uint128 n = static_cast<uint128>(magnitude(a)) * magnitude(a) +
                     static_cast<uint128>(magnitude(b)) * magnitude(b);  // at most 2^127
   if (checked_h) {
@@ -108,8 +106,6 @@ void check_circular(std::int64_t a, std::int64_t b) {
   const long_fixed x = raw(a);
   const std::int64_t s = to_raw(fixedpoint::sin(x));
   const std::int64_t c = to_raw(fixedpoint::cos(x));
-  expect_agreement("sin", a, fixedpoint::sin(x), fixedpoint::checked_sin(x));
-  expect_agreement("cos", a, fixedpoint::cos(x), fixedpoint::checked_cos(x));
   expect(s >= -one && s <= one && c >= -one && c <= one, "sin or cos beyond [-1, 1]");
   // s = S + e, c = C + f with |e|, |f| <= 1/2 and S^2 + C^2 = 2^64 in raw units squared:
   // |s^2 + c^2 - 2^64| <= |S| + |C| + 1/2 <= |s| + |c| + 3/2.
@@ -120,7 +116,6 @@ void check_circular(std::int64_t a, std::int64_t b) {
 
   const long_fixed t = fixedpoint::tan(x);
   const std::optional<long_fixed> checked_t = fixedpoint::checked_tan(x);
-  expect_agreement("tan", a, t, checked_t);
   if (!checked_t) {
     expect(to_raw(t) == largest || to_raw(t) == lowest, "tan saturates to another value");
     // Only near a pole, where cos rounds to within about 2^-31 of 0.
@@ -129,7 +124,6 @@ void check_circular(std::int64_t a, std::int64_t b) {
   }
 
   const long_fixed at = fixedpoint::atan(x);
-  expect_agreement("atan", a, at, fixedpoint::checked_atan(x));
   expect(to_raw(at) >= -half_pi && to_raw(at) <= half_pi, "atan beyond [-pi/2, pi/2]");
   if (a != largest) expect(to_raw(fixedpoint::atan(raw(a + 1))) >= to_raw(at), "atan falls");
 
@@ -137,8 +131,6 @@ void check_circular(std::int64_t a, std::int64_t b) {
   const long_fixed ac = fixedpoint::acos(x);
   const std::optional<long_fixed> checked_as = fixedpoint::checked_asin(x);
   const std::optional<long_fixed> checked_ac = fixedpoint::checked_acos(x);
-  expect_agreement("asin", a, as, checked_as);
-  expect_agreement("acos", a, ac, checked_ac);
   const bool inside = a >= -one && a <= one;
   expect(checked_as.has_value() == inside && checked_ac.has_value() == inside,
          "asin or acos: the domain");
@@ -152,9 +144,19 @@ void check_circular(std::int64_t a, std::int64_t b) {
   }
 
   const long_fixed angle = fixedpoint::atan2(x, raw(b));
-  expect_agreement("atan2", a, angle, fixedpoint::checked_atan2(x, raw(b)));
   expect(to_raw(angle) >= -pi && to_raw(angle) <= pi, "atan2 beyond [-pi, pi]");
   expect((to_raw(angle) < 0) == (a < 0) || to_raw(angle) == 0, "atan2 has the wrong sign");
+}
+
+// Every function of the roots and the circular families: where the checked form has a value,
+// the plain form has the same.
+void check_agreement(std::int64_t a, std::int64_t b) {
+  for (const test_support::elementary_descriptor& f : test_support::elementary_functions) {
+    if (f.family == test_support::function_family::exponential) continue;
+    expect_agreement(std::string(f.name).c_str(), a,
+                     test_support::plain(f.function, raw(a), raw(b)),
+                     test_support::checked(f.function, raw(a), raw(b)));
+  }
 }
 
 }  // namespace
@@ -163,6 +165,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz_support::input_bytes input(data, size);
   const auto a = input.next<std::int64_t>();
   const auto b = input.next<std::int64_t>();
+  check_agreement(a, b);
   check_roots(a, b);
   check_circular(a, b);
   return 0;

@@ -1,9 +1,10 @@
-// Fuzz target: exp, exp2, log, log2, log10 and pow on any arguments. For each: no crash, the
-// plain and checked forms agree (the checked form empty only where the plain form gives its
-// saturation or out-of-domain value), the result within half a unit of x87 arithmetic's (64-bit
-// significands, within their own error), monotonicity of exp, exp2 and the logarithms between
-// an argument and its neighbour, and pow(x, 1) = x and pow(x, 2) = x^2 rounded to even against
-// 128-bit integers.
+// Fuzz target: the exponential family of the list of elementary functions (exp, exp2, the
+// logarithms and pow) on any arguments. For each: no crash, the plain and checked forms agree
+// (the checked form empty only where the plain form gives its saturation or out-of-domain
+// value), the result within half a unit of x87 arithmetic's (64-bit significands, within their
+// own error), monotonicity of the unary functions between an argument and its neighbour (over
+// the positive arguments for those whose domain they are), and pow(x, 1) = x and
+// pow(x, 2) = x^2 rounded to even against 128-bit integers.
 //
 // Input (little-endian; bytes past the end read as 0):
 //   bytes 0-7    x, a raw long_fixed value
@@ -18,6 +19,7 @@
 #include "fixed/elementary.hpp"
 #include "fixed/long_fixed.hpp"
 #include "fuzz_support.hpp"
+#include "support/elementary_function_forms.hpp"
 
 namespace {
 
@@ -33,32 +35,6 @@ constexpr std::int64_t lowest_raw = INT64_MIN;
 std::uint64_t bits(long_fixed v) {
   return static_cast<std::uint64_t>(fixedpoint::to_raw(v));
 }
-
-struct unary_function {
-  const char* name;
-  long_fixed (*plain)(long_fixed);
-  std::optional<long_fixed> (*checked)(long_fixed);
-  long double (*reference)(long double);
-  bool increasing_only_for_positive;  // the logarithms: monotonic over x > 0
-};
-
-const unary_function functions[] = {
-    {"exp", [](long_fixed x) { return fixedpoint::exp(x); },
-     [](long_fixed x) { return fixedpoint::checked_exp(x); }, [](long double x) { return expl(x); },
-     false},
-    {"exp2", [](long_fixed x) { return fixedpoint::exp2(x); },
-     [](long_fixed x) { return fixedpoint::checked_exp2(x); },
-     [](long double x) { return exp2l(x); }, false},
-    {"log", [](long_fixed x) { return fixedpoint::log(x); },
-     [](long_fixed x) { return fixedpoint::checked_log(x); }, [](long double x) { return logl(x); },
-     true},
-    {"log2", [](long_fixed x) { return fixedpoint::log2(x); },
-     [](long_fixed x) { return fixedpoint::checked_log2(x); },
-     [](long double x) { return log2l(x); }, true},
-    {"log10", [](long_fixed x) { return fixedpoint::log10(x); },
-     [](long_fixed x) { return fixedpoint::checked_log10(x); },
-     [](long double x) { return log10l(x); }, true},
-};
 
 long double value_of(std::int64_t raw) {
   return std::ldexp(static_cast<long double>(raw), -32);
@@ -96,15 +72,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const long_fixed x = long_fixed::from_raw(x_raw);
   const long_fixed y = long_fixed::from_raw(y_raw);
 
-  for (const unary_function& f : functions) {
+  // The unary functions of the exponential family, each monotonic over its domain.
+  for (const test_support::elementary_function id :
+       test_support::functions_of<test_support::function_family::exponential>()) {
+    const test_support::elementary_descriptor& f = test_support::descriptor(id);
+    if (f.is_binary()) continue;
     const std::string what =
         std::string(f.name) + "(" + hex(static_cast<std::uint64_t>(x_raw)) + ")";
-    const long_fixed result = f.plain(x);
-    const std::optional<long_fixed> checked = f.checked(x);
+    const long_fixed result = test_support::plain(id, x);
+    const std::optional<long_fixed> checked = test_support::checked(id, x);
     check_forms(what, result, checked);
-    if (checked) check_near(what, result, f.reference(value_of(x_raw)));
-    if (x_raw != max_raw && (!f.increasing_only_for_positive || x_raw > 0)) {
-      const long_fixed next = f.plain(long_fixed::from_raw(x_raw + 1));
+    if (checked) check_near(what, result, f.libm_long_double(value_of(x_raw), 0.0L));
+    const bool increasing_only_for_positive = f.domain == test_support::argument_domain::positive;
+    if (x_raw != max_raw && (!increasing_only_for_positive || x_raw > 0)) {
+      const long_fixed next = test_support::plain(id, long_fixed::from_raw(x_raw + 1));
       if (fixedpoint::to_raw(next) < fixedpoint::to_raw(result))
         report_mismatch(what + " = " + hex(bits(result)) +
                         " is above its value at the next argument, " + hex(bits(next)));

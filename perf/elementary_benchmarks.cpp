@@ -1,13 +1,14 @@
-// The exponentials, logarithms and pow of long_fixed against glibc's double functions on the
-// nearest double (what a user would otherwise write: convert, call, convert back, here with the
-// exact-scale conversions to nearest) and libfixmath's Q16.16 functions where it has them (and
-// where the build found it), all on the same
-// arguments: multiples of 2^-16 (so that Q16.16 holds them exactly) drawn over each function's
-// useful range. Each iteration runs over the 1024 prepared arguments, every result consumed in a
-// register. The accuracy figures, computed before any timing, are over 65536 arguments drawn the
-// same way (the timed ones among them): the share of glibc's converted results that differ from
-// long_fixed's (correctly rounded, as the oracle tests show), and libfixmath's largest distance
-// from the exact value (x87 long double's, far closer than 2^-16), in units of 2^-16.
+// The exponentials, logarithms and pow of long_fixed (the exponential family of
+// tests/support/elementary_functions.hpp, over the ranges it gives) against glibc's double
+// functions on the nearest double (what a user would otherwise write: convert, call, convert back,
+// here with the exact-scale conversions to nearest) and libfixmath's Q16.16 functions where it has
+// them (and where the build found it), all on the same arguments: multiples of 2^-16 (so that
+// Q16.16 holds them exactly) drawn over each function's useful range. Each iteration runs over the
+// 1024 prepared arguments, every result consumed in a register. The accuracy figures, computed
+// before any timing, are over 65536 arguments drawn the same way (the timed ones among them): the
+// share of glibc's converted results that differ from long_fixed's (correctly rounded, as the
+// oracle tests show), and libfixmath's largest distance from the exact value (x87 long double's,
+// far closer than 2^-16), in units of 2^-16.
 
 #include <benchmark/benchmark.h>
 
@@ -29,6 +30,7 @@ using fix16_t = std::int32_t;
 #include "fixed/elementary.hpp"
 #include "fixed/long_fixed_exact_conversions.hpp"
 #include "operands.hpp"
+#include "support/elementary_function_forms.hpp"
 
 namespace perf {
 namespace {
@@ -58,13 +60,18 @@ std::vector<std::int64_t> arguments(const argument_range& range, std::size_t cou
   return values;
 }
 
+// A function of the list's exponential family, with its arguments' range.
 struct unary_subject {
-  const char* name;
+  std::string name;
   argument_range range;
-  long_fixed (*fixed)(long_fixed);
-  double (*glibc)(double);
-  long double (*exact)(long double);
+  long_fixed (*fixed)(long_fixed, long_fixed);
+  double (*glibc)(double, double);
+  long double (*exact)(long double, long double);
 };
+
+argument_range range_of(const test_support::perf_argument& a) {
+  return {a.low, a.high, a.kind == test_support::perf_argument::draw::log_uniform};
+}
 
 // libfixmath's function of the name, where it has one and the build found it.
 fix16_t (*fixmath_function(const std::string& name))(fix16_t) {
@@ -77,36 +84,8 @@ fix16_t (*fixmath_function(const std::string& name))(fix16_t) {
   return nullptr;
 }
 
-const unary_subject unary_subjects[] = {
-    {"exp",
-     {-10.0, 10.0, false},
-     [](long_fixed x) { return fixedpoint::exp(x); },
-     [](double x) { return std::exp(x); },
-     [](long double x) { return expl(x); }},
-    {"exp2",
-     {-15.0, 14.9, false},
-     [](long_fixed x) { return fixedpoint::exp2(x); },
-     [](double x) { return std::exp2(x); },
-     [](long double x) { return exp2l(x); }},
-    {"log",
-     {-16.0, 14.9, true},
-     [](long_fixed x) { return fixedpoint::log(x); },
-     [](double x) { return std::log(x); },
-     [](long double x) { return logl(x); }},
-    {"log2",
-     {-16.0, 14.9, true},
-     [](long_fixed x) { return fixedpoint::log2(x); },
-     [](double x) { return std::log2(x); },
-     [](long double x) { return log2l(x); }},
-    {"log10",
-     {-16.0, 14.9, true},
-     [](long_fixed x) { return fixedpoint::log10(x); },
-     [](double x) { return std::log10(x); },
-     [](long double x) { return log10l(x); }},
-};
-
-long_fixed through_double(double (*f)(double), long_fixed x) {
-  return fixedpoint::from_floating(f(fixedpoint::to_floating<double>(x)));
+long_fixed through_double(double (*f)(double, double), long_fixed x) {
+  return fixedpoint::from_floating(f(fixedpoint::to_floating<double>(x), 0.0));
 }
 
 fix16_t to_fix16(std::int64_t raw) {
@@ -141,22 +120,23 @@ void register_unary(const unary_subject& s, std::uint64_t seed) {
   std::size_t differing = 0;
   for (const std::int64_t raw : sample) {
     const long_fixed x = long_fixed::from_raw(raw);
-    if (fixedpoint::to_raw(through_double(s.glibc, x)) != fixedpoint::to_raw(s.fixed(x)))
+    if (fixedpoint::to_raw(through_double(s.glibc, x)) != fixedpoint::to_raw(s.fixed(x, {})))
       ++differing;
     if (fixmath != nullptr) {
-      const long double exact = s.exact(std::ldexp(static_cast<long double>(raw), -32)) * 65536.0L;
+      const long double exact =
+          s.exact(std::ldexp(static_cast<long double>(raw), -32), 0.0L) * 65536.0L;
       const long double error = std::fabs(static_cast<long double>(fixmath(to_fix16(raw))) - exact);
       row.libfixmath_error = std::max(row.libfixmath_error, static_cast<double>(error));
     }
   }
   row.glibc_differing = static_cast<double>(differing) / static_cast<double>(sample.size());
-  const std::string prefix = std::string("elementary/") + s.name + "/";
+  const std::string prefix = "elementary/" + s.name + "/";
   row.subject_name = prefix + "long_fixed";
   row.glibc_name = prefix + "glibc";
-  benchmark::RegisterBenchmark(row.subject_name.c_str(),
-                               [f = s.fixed, fixed_arguments](benchmark::State& state) {
-                                 time_calls(state, fixed_arguments, f);
-                               });
+  benchmark::RegisterBenchmark(
+      row.subject_name.c_str(), [f = s.fixed, fixed_arguments](benchmark::State& state) {
+        time_calls(state, fixed_arguments, [f](long_fixed x) { return f(x, {}); });
+      });
   benchmark::RegisterBenchmark(
       row.glibc_name.c_str(), [f = s.glibc, fixed_arguments](benchmark::State& state) {
         time_calls(state, fixed_arguments, [f](long_fixed x) { return through_double(f, x); });
@@ -172,10 +152,13 @@ void register_unary(const unary_subject& s, std::uint64_t seed) {
   add_elementary_comparison(std::move(row));
 }
 
-// pow: x log-uniform over [2^-4, 2^4], y uniform over [-3.5, 3.5]; libfixmath has no pow.
+// pow: x and y over the list's ranges (x log-uniform over [2^-4, 2^4], y uniform over
+// [-3.5, 3.5]); libfixmath has no pow.
 void register_pow() {
-  const std::vector<std::int64_t> xs = arguments({-4.0, 4.0, true}, accuracy_sample, 61);
-  const std::vector<std::int64_t> ys = arguments({-3.5, 3.5, false}, accuracy_sample, 62);
+  const auto& ranges =
+      test_support::descriptor(test_support::elementary_function::pow).perf_arguments;
+  const std::vector<std::int64_t> xs = arguments(range_of(ranges[0]), accuracy_sample, 61);
+  const std::vector<std::int64_t> ys = arguments(range_of(ranges[1]), accuracy_sample, 62);
   struct pair {
     long_fixed x, y;
   };
@@ -211,7 +194,14 @@ void register_pow() {
 
 void register_elementary_benchmarks() {
   std::uint64_t seed = 51;
-  for (const unary_subject& s : unary_subjects) register_unary(s, seed++);
+  for (const test_support::elementary_function f :
+       test_support::functions_of<test_support::function_family::exponential>()) {
+    const test_support::elementary_descriptor& d = test_support::descriptor(f);
+    if (d.is_binary()) continue;
+    register_unary({std::string(d.name), range_of(d.perf_arguments[0]),
+                    test_support::forms(f).plain, d.libm_double, d.libm_long_double},
+                   seed++);
+  }
   register_pow();
 }
 

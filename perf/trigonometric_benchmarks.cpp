@@ -1,9 +1,11 @@
-// The roots and circular functions of long_fixed against the two alternatives a user has: glibc's
-// function of the same name on the nearest double (convert, call, convert back to the nearest
-// long_fixed), and libfixmath's Q16.16 function where it has one (found by the build; without it
-// those rows are left out). All three see the same inputs: values with 16 fraction bits, so
-// that each is exact in all three formats, magnitudes log-uniform over [2^-16, 2^14] (within
-// Q16.16's range) with random signs; in [-1, 1] for asin and acos, positive for sqrt.
+// The roots and circular functions of long_fixed (the families of
+// tests/support/elementary_functions.hpp other than the exponential one, drawn as it says)
+// against the two alternatives a user has: glibc's function of the same name on the nearest
+// double (convert, call, convert back to the nearest long_fixed), and libfixmath's Q16.16
+// function where it has one (found by the build; without it those rows are left out). All three see
+// the same inputs: values with 16 fraction bits, so that each is exact in all three formats,
+// magnitudes log-uniform over [2^-16, 2^14] (within Q16.16's range) with random signs; in [-1, 1]
+// for asin and acos, positive for sqrt.
 //
 // Each function's row of the elementary functions' table gives the accuracy too: the share of
 // glibc's converted results that differ from the correctly rounded one, over 2^17 inputs drawn the
@@ -12,6 +14,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -25,6 +28,7 @@
 #include "fixed/elementary.hpp"
 #include "fixed/long_fixed.hpp"
 #include "operands.hpp"
+#include "support/elementary_function_forms.hpp"
 
 #ifdef FIXEDPOINT_PERF_LIBFIXMATH
 #include <libfixmath/fix16.h>
@@ -35,21 +39,23 @@ namespace {
 
 using fixedpoint::long_fixed;
 
-enum class domain { signed_any, positive, unit_interval };
+using draw = test_support::perf_argument::draw;
 
 // A raw long_fixed value with 16 fraction bits, drawn as the header says.
-std::int64_t draw(std::mt19937_64& random, domain d) {
-  if (d == domain::unit_interval) {
+std::int64_t draw_argument(std::mt19937_64& random, const test_support::perf_argument& how) {
+  if (how.kind == draw::unit_interval) {
     const auto n = static_cast<std::int64_t>(random() % ((std::uint64_t{1} << 17) + 1)) -
                    (std::int64_t{1} << 16);
     return n << 16;  // n / 2^16 in [-1, 1]
   }
-  // 2^e for e uniform over [-16, 14], times a 16-bit mantissa in [1, 2).
-  const int exponent = static_cast<int>(random() % 30) - 16;
+  // 2^e for e uniform over [low, high) (of [-16, 14) here), times a 16-bit mantissa in [1, 2).
+  const auto low = static_cast<int>(how.low);
+  const auto span = static_cast<std::uint64_t>(static_cast<int>(how.high) - low);
+  const int exponent = static_cast<int>(random() % span) + low;
   const std::int64_t mantissa =
       (std::int64_t{1} << 16) | static_cast<std::int64_t>(random() & 0xFFFF);
   const std::int64_t raw = exponent >= -16 ? (mantissa << (exponent + 16)) : 0;  // scaled 2^32
-  return d == domain::signed_any && (random() & 1) != 0 ? -raw : raw;
+  return how.kind == draw::signed_binades && (random() & 1) != 0 ? -raw : raw;
 }
 
 double to_double(long_fixed x) {
@@ -86,40 +92,27 @@ fix16_function fixmath_function(const std::string& name) {
   return nullptr;
 }
 
+// A function of the roots' or the circular families, with the draws of its two arguments (the
+// second drawn for every row, used by the binary functions).
 struct function_row {
   std::string name;
-  domain inputs = domain::signed_any;
+  std::array<test_support::perf_argument, 2> inputs;
   long_fixed (*ours)(long_fixed, long_fixed) = nullptr;  // the second argument ignored where
   double (*glibc)(double, double) = nullptr;             // the function has one
   fix16_function fixmath = fixmath_function(name);
 };
 
 std::vector<function_row> function_rows() {
-  using fixedpoint::long_fixed;
-  return {
-      {"sqrt", domain::positive, [](long_fixed a, long_fixed) { return fixedpoint::sqrt(a); },
-       [](double a, double) { return std::sqrt(a); }},
-      {"cbrt", domain::signed_any, [](long_fixed a, long_fixed) { return fixedpoint::cbrt(a); },
-       [](double a, double) { return std::cbrt(a); }},
-      {"hypot", domain::signed_any,
-       [](long_fixed a, long_fixed b) { return fixedpoint::hypot(a, b); },
-       [](double a, double b) { return std::hypot(a, b); }},
-      {"sin", domain::signed_any, [](long_fixed a, long_fixed) { return fixedpoint::sin(a); },
-       [](double a, double) { return std::sin(a); }},
-      {"cos", domain::signed_any, [](long_fixed a, long_fixed) { return fixedpoint::cos(a); },
-       [](double a, double) { return std::cos(a); }},
-      {"tan", domain::signed_any, [](long_fixed a, long_fixed) { return fixedpoint::tan(a); },
-       [](double a, double) { return std::tan(a); }},
-      {"asin", domain::unit_interval, [](long_fixed a, long_fixed) { return fixedpoint::asin(a); },
-       [](double a, double) { return std::asin(a); }},
-      {"acos", domain::unit_interval, [](long_fixed a, long_fixed) { return fixedpoint::acos(a); },
-       [](double a, double) { return std::acos(a); }},
-      {"atan", domain::signed_any, [](long_fixed a, long_fixed) { return fixedpoint::atan(a); },
-       [](double a, double) { return std::atan(a); }},
-      {"atan2", domain::signed_any,
-       [](long_fixed a, long_fixed b) { return fixedpoint::atan2(a, b); },
-       [](double a, double b) { return std::atan2(a, b); }},
-  };
+  std::vector<function_row> rows;
+  for (const test_support::elementary_descriptor& d : test_support::elementary_functions) {
+    if (d.family == test_support::function_family::exponential) continue;  // elementary_benchmarks
+    const test_support::perf_argument& first = d.perf_arguments[0];
+    rows.push_back({std::string(d.name),
+                    {first, d.is_binary() ? d.perf_arguments[1] : first},
+                    test_support::forms(d.function).plain,
+                    d.libm_double});
+  }
+  return rows;
 }
 
 struct inputs {
@@ -131,8 +124,8 @@ inputs draw_inputs(const function_row& row, std::size_t count, std::uint64_t see
   std::mt19937_64 random(seed);
   inputs in;
   for (std::size_t i = 0; i < count; ++i) {
-    in.left.push_back(long_fixed::from_raw(draw(random, row.inputs)));
-    in.right.push_back(long_fixed::from_raw(draw(random, row.inputs)));
+    in.left.push_back(long_fixed::from_raw(draw_argument(random, row.inputs[0])));
+    in.right.push_back(long_fixed::from_raw(draw_argument(random, row.inputs[1])));
   }
   return in;
 }

@@ -1,15 +1,17 @@
 #pragma once
 
-// Written by tests/oracle/elementary_hard_case_search (1000000 candidates per family): the
+// Written by tests/oracle/tools/elementary_hard_case_search (1000000 candidates per family): the
 // arguments found nearest a rounding boundary, with the expected results of the MPFR
 // oracle. closeness is -log2 of the distance of the exact value from the nearest midpoint,
 // in units of 2^-32.
 
 #include <cstdint>
 
+#include "support/elementary_functions.hpp"
+
 namespace elementary_hard_cases {
 
-enum class function { exp, exp2, log, log2, log10, pow };
+using function = test_support::elementary_function;
 
 // Raw values as their 64-bit patterns.
 struct hard_case {

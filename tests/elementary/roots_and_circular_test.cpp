@@ -1,7 +1,7 @@
 // sqrt, cbrt, hypot and the circular functions at the points where they are exact or where the
 // README's table fixes their value, their checked forms, their symmetries over a sample, and
-// their use in constant expressions. The oracles (tests/oracle/circular_oracle_test.cpp) check
-// the rounding of everything else.
+// their use in constant expressions. The oracles (tests/oracle/tests/circular_oracle_test.cpp)
+// check the rounding of everything else.
 //
 // Expected raw values of irrational results are the nearest integers to value * 2^32, from a
 // 200-bit evaluation: sqrt 2 * 2^32 = 6074000999.952..., pi/2 * 2^32 = 6746518852.261...,
@@ -10,19 +10,21 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <functional>
 #include <limits>
 #include <optional>
 #include <random>
+#include <span>
 #include <string>
 
 #include "fixed/elementary.hpp"
 #include "fixed/long_fixed.hpp"
 #include "fixed/long_fixed_limits.hpp"
+#include "support/elementary_function_forms.hpp"
 
 namespace {
 
 using fixedpoint::long_fixed;
+using fn = test_support::elementary_function;
 
 constexpr std::int64_t one = std::int64_t{1} << 32;
 constexpr std::int64_t half_pi = 6746518852;
@@ -48,70 +50,22 @@ static_assert(to_raw(fixedpoint::acos(long_fixed(-1))) == pi);
 // slow path decides.
 static_assert(to_raw(fixedpoint::cos(raw(65536))) == one);
 
-struct unary_case {
+// f(a) or f(a, b): the plain form's raw value and whether the checked form holds it too.
+struct function_case {
   const char* name;
-  std::function<long_fixed(long_fixed)> plain;
-  std::function<std::optional<long_fixed>(long_fixed)> checked;
-  std::int64_t argument;
+  fn function;
+  std::int64_t a;
+  std::int64_t b;
   std::int64_t expected;
   bool has_value;
 };
 
-TEST(ElementaryFunctions, ExactCasesDomainEndsAndSaturation) {
-  const auto sqrt = [](long_fixed x) { return fixedpoint::sqrt(x); };
-  const auto checked_sqrt = [](long_fixed x) { return fixedpoint::checked_sqrt(x); };
-  const auto cbrt = [](long_fixed x) { return fixedpoint::cbrt(x); };
-  const auto checked_cbrt = [](long_fixed x) { return fixedpoint::checked_cbrt(x); };
-  const auto sin = [](long_fixed x) { return fixedpoint::sin(x); };
-  const auto checked_sin = [](long_fixed x) { return fixedpoint::checked_sin(x); };
-  const auto cos = [](long_fixed x) { return fixedpoint::cos(x); };
-  const auto checked_cos = [](long_fixed x) { return fixedpoint::checked_cos(x); };
-  const auto tan = [](long_fixed x) { return fixedpoint::tan(x); };
-  const auto checked_tan = [](long_fixed x) { return fixedpoint::checked_tan(x); };
-  const auto asin = [](long_fixed x) { return fixedpoint::asin(x); };
-  const auto checked_asin = [](long_fixed x) { return fixedpoint::checked_asin(x); };
-  const auto acos = [](long_fixed x) { return fixedpoint::acos(x); };
-  const auto checked_acos = [](long_fixed x) { return fixedpoint::checked_acos(x); };
-  const auto atan = [](long_fixed x) { return fixedpoint::atan(x); };
-  const auto checked_atan = [](long_fixed x) { return fixedpoint::checked_atan(x); };
-  const unary_case cases[] = {
-      {"sqrt 0", sqrt, checked_sqrt, 0, 0, true},
-      {"sqrt 4", sqrt, checked_sqrt, 4 * one, 2 * one, true},
-      {"sqrt of the unit", sqrt, checked_sqrt, 1, 1 << 16, true},  // 2^-16 exactly
-      {"sqrt max", sqrt, checked_sqrt, largest, 199032864766430, true},
-      {"sqrt of a negative", sqrt, checked_sqrt, -1, 0, false},
-      {"sqrt lowest", sqrt, checked_sqrt, lowest, 0, false},
-      {"cbrt -8", cbrt, checked_cbrt, -8 * one, -2 * one, true},
-      {"cbrt lowest", cbrt, checked_cbrt, lowest, -5541191377757, true},
-      {"sin 0", sin, checked_sin, 0, 0, true},
-      {"sin -2^31", sin, checked_sin, lowest, 4171745439, true},
-      {"cos 0", cos, checked_cos, 0, one, true},
-      {"tan 0", tan, checked_tan, 0, 0, true},
-      {"tan 1", tan, checked_tan, one, 6689015244, true},
-      // pi/2 rounded lies 0.26 units below pi/2: tan is about 2^66 there, and -2^66 a unit up.
-      {"tan below the pole", tan, checked_tan, half_pi, largest, false},
-      {"tan above the pole", tan, checked_tan, half_pi + 1, lowest, false},
-      {"asin 0", asin, checked_asin, 0, 0, true},
-      {"asin 1/2", asin, checked_asin, one / 2, 2248839617, true},
-      {"asin 1", asin, checked_asin, one, half_pi, true},
-      {"asin -1", asin, checked_asin, -one, -half_pi, true},
-      {"asin above 1", asin, checked_asin, one + 1, half_pi, false},
-      {"asin below -1", asin, checked_asin, lowest, -half_pi, false},
-      {"acos 1", acos, checked_acos, one, 0, true},
-      {"acos 0", acos, checked_acos, 0, half_pi, true},
-      {"acos -1", acos, checked_acos, -one, pi, true},
-      {"acos above 1", acos, checked_acos, largest, 0, false},
-      {"acos below -1", acos, checked_acos, -one - 1, pi, false},
-      {"atan 0", atan, checked_atan, 0, 0, true},
-      {"atan of the unit", atan, checked_atan, 1, 1, true},
-      // atan 2^31 = pi/2 - 2^-31 + ...: two units below pi/2.
-      {"atan max", atan, checked_atan, largest, half_pi - 2, true},
-      {"atan lowest", atan, checked_atan, lowest, -half_pi + 2, true},
-  };
-  for (const unary_case& c : cases) {
-    const long_fixed x = raw(c.argument);
-    EXPECT_EQ(to_raw(c.plain(x)), c.expected) << c.name;
-    const std::optional<long_fixed> checked = c.checked(x);
+void expect_cases(std::span<const function_case> cases) {
+  for (const function_case& c : cases) {
+    const long_fixed a = raw(c.a);
+    const long_fixed b = raw(c.b);
+    EXPECT_EQ(to_raw(test_support::plain(c.function, a, b)), c.expected) << c.name;
+    const std::optional<long_fixed> checked = test_support::checked(c.function, a, b);
     EXPECT_EQ(checked.has_value(), c.has_value) << c.name;
     if (checked && c.has_value) {
       EXPECT_EQ(to_raw(*checked), c.expected) << c.name;
@@ -119,41 +73,61 @@ TEST(ElementaryFunctions, ExactCasesDomainEndsAndSaturation) {
   }
 }
 
+TEST(ElementaryFunctions, ExactCasesDomainEndsAndSaturation) {
+  const function_case cases[] = {
+      {"sqrt 0", fn::sqrt, 0, 0, 0, true},
+      {"sqrt 4", fn::sqrt, 4 * one, 0, 2 * one, true},
+      {"sqrt of the unit", fn::sqrt, 1, 0, 1 << 16, true},  // 2^-16 exactly
+      {"sqrt max", fn::sqrt, largest, 0, 199032864766430, true},
+      {"sqrt of a negative", fn::sqrt, -1, 0, 0, false},
+      {"sqrt lowest", fn::sqrt, lowest, 0, 0, false},
+      {"cbrt -8", fn::cbrt, -8 * one, 0, -2 * one, true},
+      {"cbrt lowest", fn::cbrt, lowest, 0, -5541191377757, true},
+      {"sin 0", fn::sin, 0, 0, 0, true},
+      {"sin -2^31", fn::sin, lowest, 0, 4171745439, true},
+      {"cos 0", fn::cos, 0, 0, one, true},
+      {"tan 0", fn::tan, 0, 0, 0, true},
+      {"tan 1", fn::tan, one, 0, 6689015244, true},
+      // pi/2 rounded lies 0.26 units below pi/2: tan is about 2^66 there, and -2^66 a unit up.
+      {"tan below the pole", fn::tan, half_pi, 0, largest, false},
+      {"tan above the pole", fn::tan, half_pi + 1, 0, lowest, false},
+      {"asin 0", fn::asin, 0, 0, 0, true},
+      {"asin 1/2", fn::asin, one / 2, 0, 2248839617, true},
+      {"asin 1", fn::asin, one, 0, half_pi, true},
+      {"asin -1", fn::asin, -one, 0, -half_pi, true},
+      {"asin above 1", fn::asin, one + 1, 0, half_pi, false},
+      {"asin below -1", fn::asin, lowest, 0, -half_pi, false},
+      {"acos 1", fn::acos, one, 0, 0, true},
+      {"acos 0", fn::acos, 0, 0, half_pi, true},
+      {"acos -1", fn::acos, -one, 0, pi, true},
+      {"acos above 1", fn::acos, largest, 0, 0, false},
+      {"acos below -1", fn::acos, -one - 1, 0, pi, false},
+      {"atan 0", fn::atan, 0, 0, 0, true},
+      {"atan of the unit", fn::atan, 1, 0, 1, true},
+      // atan 2^31 = pi/2 - 2^-31 + ...: two units below pi/2.
+      {"atan max", fn::atan, largest, 0, half_pi - 2, true},
+      {"atan lowest", fn::atan, lowest, 0, -half_pi + 2, true},
+  };
+  expect_cases(cases);
+}
+
 TEST(ElementaryFunctions, BinaryExactCasesAndSaturation) {
-  struct binary_case {
-    const char* name;
-    bool hypot;  // else atan2(a, b)
-    std::int64_t a;
-    std::int64_t b;
-    std::int64_t expected;
-    bool has_value;
+  const function_case cases[] = {
+      {"hypot 3 4", fn::hypot, 3 * one, -4 * one, 5 * one, true},
+      {"hypot 0 0", fn::hypot, 0, 0, 0, true},
+      {"hypot lowest 0", fn::hypot, lowest, 0, largest, false},  // 2^31 is beyond the range
+      {"hypot max max", fn::hypot, largest, largest, largest, false},
+      {"hypot just in range", fn::hypot, largest, 0, largest, true},
+      {"atan2 0 0", fn::atan2, 0, 0, 0, true},
+      {"atan2 0 positive", fn::atan2, 0, 5, 0, true},
+      {"atan2 0 negative", fn::atan2, 0, -5, pi, true},
+      {"atan2 positive 0", fn::atan2, 1, 0, half_pi, true},
+      {"atan2 negative 0", fn::atan2, lowest, 0, -half_pi, true},
+      {"atan2 1 1", fn::atan2, one, one, 3373259426, true},
+      // -3pi/4 * 2^32 = -10119778278.39
+      {"atan2 -1 -1", fn::atan2, -one, -one, -10119778278, true},
   };
-  const binary_case cases[] = {
-      {"hypot 3 4", true, 3 * one, -4 * one, 5 * one, true},
-      {"hypot 0 0", true, 0, 0, 0, true},
-      {"hypot lowest 0", true, lowest, 0, largest, false},  // 2^31 is beyond the range
-      {"hypot max max", true, largest, largest, largest, false},
-      {"hypot just in range", true, largest, 0, largest, true},
-      {"atan2 0 0", false, 0, 0, 0, true},
-      {"atan2 0 positive", false, 0, 5, 0, true},
-      {"atan2 0 negative", false, 0, -5, pi, true},
-      {"atan2 positive 0", false, 1, 0, half_pi, true},
-      {"atan2 negative 0", false, lowest, 0, -half_pi, true},
-      {"atan2 1 1", false, one, one, 3373259426, true},
-      {"atan2 -1 -1", false, -one, -one, -10119778278, true},  // -3pi/4 * 2^32 = -10119778278.39
-  };
-  for (const binary_case& c : cases) {
-    const long_fixed a = raw(c.a);
-    const long_fixed b = raw(c.b);
-    const long_fixed plain = c.hypot ? fixedpoint::hypot(a, b) : fixedpoint::atan2(a, b);
-    const std::optional<long_fixed> checked =
-        c.hypot ? fixedpoint::checked_hypot(a, b) : fixedpoint::checked_atan2(a, b);
-    EXPECT_EQ(to_raw(plain), c.expected) << c.name;
-    EXPECT_EQ(checked.has_value(), c.has_value) << c.name;
-    if (checked && c.has_value) {
-      EXPECT_EQ(to_raw(*checked), c.expected) << c.name;
-    }
-  }
+  expect_cases(cases);
 }
 
 // Rounding to nearest commutes with negation, so the odd functions are odd and cos is even

@@ -40,10 +40,11 @@
 //   to_floating              v f d              v / 2^32 as a float and a double, bit patterns
 //   to_integer               v, v / 2^32 rounded in each direction (signed decimal)
 //   from_integer             i, the answers for the pattern i read as signed and as unsigned
-//   sqrt, cbrt, sin, cos, tan, asin, acos, atan, exp, exp2, log, log2, log10
-//                            x expected checked the plain form's raw result, and 1 where the
-//                                               checked form has a value (the same), else 0
-//   hypot, atan2, pow        a b expected checked  hypot(a, b), atan2(a, b), pow(a, b)
+//
+// Each elementary function of tests/support/elementary_functions.hpp is a kind of its own name:
+//   a unary function    x expected checked     the plain form's raw result, and 1 where the
+//                                              checked form has a value (the same), else 0
+//   a binary function   a b expected checked   f(a, b) likewise
 
 #include <charconv>
 #include <cstdint>
@@ -81,8 +82,7 @@ inline constexpr std::string_view to_chars_shortest = "to_chars_shortest";
 inline constexpr std::string_view to_chars_fixed = "to_chars_fixed";
 inline constexpr std::string_view from_chars_text = "from_chars";
 inline constexpr std::string_view out_of_range = "out_of_range";
-// The roots, circular, exponential and logarithmic functions go by their own names
-// (oracle::name_of).
+// The elementary functions go by their own names (test_support::name_of).
 
 // The precisions of to_long_double's expected values, in their order on the line.
 inline constexpr int long_double_precisions[] = {53, 64, 113};

@@ -40,6 +40,7 @@
 #include "fixed/wide_kernels.hpp"
 #include "oracle_case_file.hpp"
 #include "rendering/time_rendering.hpp"
+#include "support/elementary_function_forms.hpp"
 
 namespace {
 
@@ -628,82 +629,59 @@ TEST(OracleReplay, FromChars) {
   });
 }
 
-// A root or circular function: the plain form's raw result, and the checked form's, which is the
-// same or none.
-using unary_function = long_fixed (*)(long_fixed);
-using checked_unary_function = std::optional<long_fixed> (*)(long_fixed);
-using binary_function = long_fixed (*)(long_fixed, long_fixed);
-using checked_binary_function = std::optional<long_fixed> (*)(long_fixed, long_fixed);
-
+// A listed function: the plain form's raw result, and the checked form's, which is the same or
+// none.
 std::string elementary_result(long_fixed plain, std::optional<long_fixed> checked,
-                              std::string_view expected_field, std::string_view has_value_field, bool& ok) {
+                              std::string_view expected_field, std::string_view has_value_field,
+                              bool& ok) {
   const std::uint64_t expected = hex_field(expected_field, ok);
   ok = ok && (has_value_field == "0" || has_value_field == "1");
   if (!ok) return "";
   const bool has_value = has_value_field == "1";
   if (to_bits(plain) != expected) return got_text(to_bits(plain));
-  if (checked.has_value() != has_value) return has_value ? "the checked form has no value" : "the checked form has a value";
-  if (checked && to_bits(*checked) != expected) return "the checked form gives " + oracle_cases::hex64(to_bits(*checked));
+  if (checked.has_value() != has_value)
+    return has_value ? "the checked form has no value" : "the checked form has a value";
+  if (checked && to_bits(*checked) != expected)
+    return "the checked form gives " + oracle_cases::hex64(to_bits(*checked));
   return "";
 }
 
-void replay_unary(std::string_view kind, unary_function plain, checked_unary_function checked) {
-  replay(kind, 3, [plain, checked](const fields& f, bool& ok) -> std::string {
-    const long_fixed x = long_fixed::from_raw(raw_field(f[0], ok));
-    return ok ? elementary_result(plain(x), checked(x), f[1], f[2], ok) : "";
-  });
+// The cases of f: its arguments (one or two), the expected raw result and whether the checked
+// form has it.
+void replay_function(test_support::elementary_function f) {
+  const std::size_t arity = static_cast<std::size_t>(test_support::descriptor(f).arity);
+  replay(test_support::name_of(f), arity + 2,
+         [f, arity](const fields& line, bool& ok) -> std::string {
+           const long_fixed a = long_fixed::from_raw(raw_field(line[0], ok));
+           const long_fixed b =
+               arity == 2 ? long_fixed::from_raw(raw_field(line[1], ok)) : long_fixed{};
+           if (!ok) return "";
+           return elementary_result(test_support::plain(f, a, b), test_support::checked(f, a, b),
+                                    line[arity], line[arity + 1], ok);
+         });
 }
 
-void replay_binary_function(std::string_view kind, binary_function plain, checked_binary_function checked) {
-  replay(kind, 4, [plain, checked](const fields& f, bool& ok) -> std::string {
-    const long_fixed a = long_fixed::from_raw(raw_field(f[0], ok));
-    const long_fixed b = long_fixed::from_raw(raw_field(f[1], ok));
-    return ok ? elementary_result(plain(a, b), checked(a, b), f[2], f[3], ok) : "";
-  });
+// Every function of the family, one test a family.
+template <test_support::function_family Family>
+void replay_family() {
+  for (const test_support::elementary_function f : test_support::functions_of<Family>())
+    replay_function(f);
 }
 
 TEST(OracleReplay, Roots) {
-  replay_unary("sqrt", [](long_fixed x) { return fixedpoint::sqrt(x); },
-               [](long_fixed x) { return fixedpoint::checked_sqrt(x); });
-  replay_unary("cbrt", [](long_fixed x) { return fixedpoint::cbrt(x); },
-               [](long_fixed x) { return fixedpoint::checked_cbrt(x); });
-  replay_binary_function("hypot", [](long_fixed a, long_fixed b) { return fixedpoint::hypot(a, b); },
-                         [](long_fixed a, long_fixed b) { return fixedpoint::checked_hypot(a, b); });
+  replay_family<test_support::function_family::roots>();
 }
 
 TEST(OracleReplay, CircularFunctions) {
-  replay_unary("sin", [](long_fixed x) { return fixedpoint::sin(x); },
-               [](long_fixed x) { return fixedpoint::checked_sin(x); });
-  replay_unary("cos", [](long_fixed x) { return fixedpoint::cos(x); },
-               [](long_fixed x) { return fixedpoint::checked_cos(x); });
-  replay_unary("tan", [](long_fixed x) { return fixedpoint::tan(x); },
-               [](long_fixed x) { return fixedpoint::checked_tan(x); });
+  replay_family<test_support::function_family::circular>();
 }
 
 TEST(OracleReplay, InverseCircularFunctions) {
-  replay_unary("asin", [](long_fixed x) { return fixedpoint::asin(x); },
-               [](long_fixed x) { return fixedpoint::checked_asin(x); });
-  replay_unary("acos", [](long_fixed x) { return fixedpoint::acos(x); },
-               [](long_fixed x) { return fixedpoint::checked_acos(x); });
-  replay_unary("atan", [](long_fixed x) { return fixedpoint::atan(x); },
-               [](long_fixed x) { return fixedpoint::checked_atan(x); });
-  replay_binary_function("atan2", [](long_fixed a, long_fixed b) { return fixedpoint::atan2(a, b); },
-                         [](long_fixed a, long_fixed b) { return fixedpoint::checked_atan2(a, b); });
+  replay_family<test_support::function_family::inverse_circular>();
 }
 
 TEST(OracleReplay, ExponentialsAndLogarithms) {
-  replay_unary("exp", [](long_fixed x) { return fixedpoint::exp(x); },
-               [](long_fixed x) { return fixedpoint::checked_exp(x); });
-  replay_unary("exp2", [](long_fixed x) { return fixedpoint::exp2(x); },
-               [](long_fixed x) { return fixedpoint::checked_exp2(x); });
-  replay_unary("log", [](long_fixed x) { return fixedpoint::log(x); },
-               [](long_fixed x) { return fixedpoint::checked_log(x); });
-  replay_unary("log2", [](long_fixed x) { return fixedpoint::log2(x); },
-               [](long_fixed x) { return fixedpoint::checked_log2(x); });
-  replay_unary("log10", [](long_fixed x) { return fixedpoint::log10(x); },
-               [](long_fixed x) { return fixedpoint::checked_log10(x); });
-  replay_binary_function("pow", [](long_fixed a, long_fixed b) { return fixedpoint::pow(a, b); },
-                         [](long_fixed a, long_fixed b) { return fixedpoint::checked_pow(a, b); });
+  replay_family<test_support::function_family::exponential>();
 }
 
 }  // namespace

@@ -1,0 +1,98 @@
+#pragma once
+
+// What the oracle tests share: the shards of a run, and the report of mismatches, which names
+// the seed and the case so that any of them can be run again.
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <iomanip>
+#include <ios>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "oracle/inputs/oracle_random.hpp"
+#include "support/elementary_functions.hpp"
+
+namespace oracle {
+
+// Each oracle runs as this many CTest tests (GoogleTest parameters 0 to shard_count - 1), which
+// CTest can run in parallel.
+inline constexpr int shard_count = 8;
+
+// One shard of one oracle: its settings, its cases and its report.
+class oracle_run {
+ public:
+  oracle_run(std::string oracle_name, int shard)
+      : name_(std::move(oracle_name)),
+        stream_(name_hash(name_)),
+        settings_(settings_from_environment()),
+        range_(shard_cases(settings_.case_count, shard, shard_count)) {}
+
+  ~oracle_run() {
+    EXPECT_EQ(mismatches_, 0U) << name_ << ": " << mismatches_ << " mismatches in cases "
+                               << range_.first << " to " << range_.end << ", "
+                               << describe(settings_);
+  }
+  oracle_run(const oracle_run&) = delete;
+  oracle_run& operator=(const oracle_run&) = delete;
+
+  std::uint64_t first() const { return range_.first; }
+  std::uint64_t end() const { return range_.end; }
+  std::uint64_t size() const { return range_.end - range_.first; }
+  case_random random_for(std::uint64_t index) const {
+    return case_random(settings_.seed, stream_, index);
+  }
+
+  // Reports the first few mismatches in full; the destructor fails the test with the count.
+  void mismatch(std::uint64_t index, const std::string& what) {
+    if (++mismatches_ <= reported_in_full) {
+      ADD_FAILURE() << name_ << ", case " << index << " of " << describe(settings_) << ":\n"
+                    << what;
+    }
+  }
+
+ private:
+  static constexpr std::uint64_t reported_in_full = 10;
+
+  std::string name_;
+  std::uint64_t stream_;
+  oracle_settings settings_;
+  case_range range_;
+  std::uint64_t mismatches_ = 0;
+};
+
+// A listed function as the parameter of an oracle test: its place in its family's list, which
+// GoogleTest prints (as four bytes) in the test's CTest name, so that the names stay as they are
+// when a function joins another family.
+template <test_support::function_family Family>
+struct family_member {
+  std::int32_t place = 0;
+
+  static std::vector<family_member> all() {
+    std::vector<family_member> members;
+    for (std::size_t i = 0; i < test_support::functions_of<Family>().size(); ++i)
+      members.push_back({static_cast<std::int32_t>(i)});
+    return members;
+  }
+  test_support::elementary_function function() const {
+    return test_support::functions_of<Family>()[static_cast<std::size_t>(place)];
+  }
+};
+
+inline std::string hex(std::uint64_t bits) {
+  std::ostringstream text;
+  text << "0x" << std::hex << std::setw(16) << std::setfill('0') << bits;
+  return text.str();
+}
+
+template <class Floating>
+std::string hex_float(Floating x) {
+  std::ostringstream text;
+  text << std::hexfloat << x;
+  return text.str();
+}
+
+}  // namespace oracle
