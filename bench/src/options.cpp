@@ -21,14 +21,18 @@ struct option_row {
 
 constexpr option_row option_table[] = {
     {"--repeat", "N",
-     "one untimed warm-up of each leg, then N repetitions (1 to 100000) with the legs\n"
-     "alternating; the seven lines give each leg's median, and lines after them its least\n"
-     "and greatest time and the median ratio of dbl_class's time to its own"},
+     "one untimed warm-up of each leg, then N repetitions (1 to\n"
+     "100000) with the legs alternating: the seven lines give each\n"
+     "leg's median, the lines after them its least and greatest\n"
+     "time and the median ratio of dbl_class's time to its own"},
     {"--json", "",
-     "the results as one JSON document instead of text: every repetition's times, the\n"
-     "medians and ratios, the stopwatch, the machine and the compiler; without --repeat,\n"
-     "of the plain program's single run"},
-    {"--types", "", "the same loop also for float and for int64_t (counting in units of 2^-32)"},
+     "the results as one JSON document instead of text: every\n"
+     "repetition's times, the medians and ratios, the stopwatch,\n"
+     "the machine and the compiler; without --repeat, of the\n"
+     "plain program's single run"},
+    {"--types", "",
+     "the same loop also for float and for int64_t (counting in\n"
+     "units of 2^-32, as long_fixed does)"},
     {"--help", "", "this text"},
     {"--version", "", "the program's version"},
 };
@@ -147,9 +151,10 @@ std::string usage_line() {
 
 void write_help(std::ostream& out) {
   out << usage_line() << "\n\n"
-      << "Times one counting loop with dbl_class (a double) and with long_fixed (32.32 fixed\n"
-         "point), first with a step that has decimal places, then with a whole-number step,\n"
-         "and writes the four times in seconds. Without options: one run of each leg.\n\n";
+      << "Times one counting loop with dbl_class (a double) and with long_fixed\n"
+         "(32.32 fixed point), first with a step that has decimal places, then with\n"
+         "a whole-number step, and writes the four times in seconds. Without options:\n"
+         "one run of each leg.\n\n";
   constexpr std::size_t indent = 14;
   for (const option_row& option : option_table) {
     std::string heading = "  " + std::string(option.name);
