@@ -8,6 +8,7 @@
 #include <ostream>
 #include <string>
 
+#include "bench/build_info.hpp"
 #include "comparisons.hpp"
 
 namespace perf {
@@ -42,14 +43,7 @@ double nanoseconds_per_operation(const Run& run) {
 
 std::string processor_model() {
   std::ifstream cpuinfo("/proc/cpuinfo");
-  std::string line;
-  while (std::getline(cpuinfo, line)) {
-    if (line.rfind("model name", 0) == 0) {
-      const auto colon = line.find(':');
-      if (colon != std::string::npos) return line.substr(line.find_first_not_of(" \t", colon + 1));
-    }
-  }
-  return "unknown processor";
+  return bench::cpu_model_from_cpuinfo(cpuinfo).value_or("unknown processor");
 }
 
 std::string current_date() {
