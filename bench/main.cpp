@@ -25,11 +25,11 @@
 using bench::dbl_class;
 using fixedpoint::long_fixed;
 
-// Built before main, in this order; the bound is the single-precision constant 50000.
-long_fixed lf_step(1.23456789);
-dbl_class dbl_step(1.23456789);
-long_fixed lf_limit(static_cast<double>(50000.0F));
-dbl_class dbl_limit(static_cast<double>(50000.0F));
+// Built before main, in this order, from the first comparison's step and bound (bench/legs.hpp).
+long_fixed lf_step(bench::comparisons[0].step);
+dbl_class dbl_step(bench::comparisons[0].step);
+long_fixed lf_limit(bench::comparisons[0].limit);
+dbl_class dbl_limit(bench::comparisons[0].limit);
 
 // Calibrates the stopwatch after the loop constants, before main.
 const timing::count_correction_setup calibration;
@@ -57,8 +57,8 @@ void run_single() {
   std::cout << bench::comparisons[0].title << '\n';
   run_comparison(run);
 
-  lf_step = long_fixed(1.0);
-  dbl_step = dbl_class(1.0);
+  lf_step = long_fixed(bench::comparisons[1].step);
+  dbl_step = dbl_class(bench::comparisons[1].step);
 
   std::cout << '\n' << bench::comparisons[1].title << '\n';
   run_comparison(run);
