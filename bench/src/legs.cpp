@@ -32,12 +32,17 @@ template <class Number, Number (*convert)(double)>
   return watch.time();
 }
 
+// Behind the leg's own barrier, the count loop's value is rounded to Number as the leg's is: where
+// the x87 would keep a float or double in extended precision, both store it at every pass.
 template <class Number, Number (*convert)(double)>
 std::int64_t passes_of(const comparison& constants) {
   const Number limit = convert(constants.limit);
   const Number step = convert(constants.step);
   std::int64_t passes = 0;
-  for (Number value = convert(0.0); value < limit; value += step) ++passes;
+  for (Number value = convert(0.0); value < limit; keep_in_register(value)) {
+    ++passes;
+    value += step;
+  }
   return passes;
 }
 

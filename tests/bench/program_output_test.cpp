@@ -164,9 +164,13 @@ TEST(BenchmarkProgram, RepeatWritesTheMediansThenTheSpread) {
     EXPECT_LE(row.median, row.greatest) << line;
     EXPECT_EQ(row.ratio > 0.0, i % 2 == 1) << line;
     const std::string& seven_line = lines[seven_line_of_row[i]];
-    const double median_seconds = std::stod(seven_line.substr(seven_line.find('=') + 1));
-    // The table rounds to 0.1 us, the seven lines to six significant digits.
-    EXPECT_NEAR(median_seconds * 1e6, row.median, 0.05 + 1e-9) << seven_line << '\n' << line;
+    const std::string median_text = seven_line.substr(seven_line.find('=') + 2);
+    // The table rounds to 0.1 us; the seven lines to six significant digits below 1e-4 s
+    // (scientific notation), otherwise to six decimals of a second (slow legs under emulation).
+    const double seven_line_rounding = median_text.find('e') != std::string::npos ? 1e-3 : 0.5;
+    EXPECT_NEAR(std::stod(median_text) * 1e6, row.median, 0.05 + seven_line_rounding + 1e-9)
+        << seven_line << '\n'
+        << line;
   }
 }
 
