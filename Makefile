@@ -25,8 +25,8 @@ run:
 	  { cat $(RUN_LOG); exit 1; }
 	@$(BENCHMARK)
 
-# Installs GoogleTest, MPFR, GMP and {fmt} first where they are missing (as root; otherwise it
-# stops with the command that does it), so that no part of the suite is left out.
+# Installs GoogleTest, MPFR, GMP, {fmt} and nlohmann/json first where they are missing (as root;
+# otherwise it stops with the command that does it), so that no part of the suite is left out.
 test:
 	@bash .ci/install-test-deps
 	@$(MAKE) --no-print-directory build

@@ -9,6 +9,7 @@
 #include <string>
 #include <utility>
 
+#include "bench/build_info.hpp"
 #include "comparisons.hpp"
 #include "perf_build.hpp"
 
@@ -42,29 +43,14 @@ double nanoseconds_per_operation(const Run& run) {
   return operations > 0.0 ? per_iteration / operations : per_iteration;
 }
 
-// The value of the first line of /proc/cpuinfo that starts with key, or "" where there is none.
-std::string cpuinfo_field(const char* key) {
-  std::ifstream cpuinfo("/proc/cpuinfo");
-  std::string line;
-  while (std::getline(cpuinfo, line)) {
-    if (line.rfind(key, 0) == 0) {
-      const auto colon = line.find(':');
-      if (colon == std::string::npos) continue;
-      const auto value = line.find_first_not_of(" \t", colon + 1);
-      return value == std::string::npos ? std::string() : line.substr(value);
-    }
-  }
-  return {};
-}
-
 std::string processor_model() {
-  const std::string model = cpuinfo_field("model name");
-  return model.empty() ? "unknown processor" : model;
+  std::ifstream cpuinfo("/proc/cpuinfo");
+  return bench::cpu_model_from_cpuinfo(cpuinfo).value_or("unknown processor");
 }
 
 bool under_hypervisor() {
-  std::string flags = cpuinfo_field("flags");
-  flags += ' ';
+  std::ifstream cpuinfo("/proc/cpuinfo");
+  const std::string flags = bench::cpuinfo_field(cpuinfo, "flags").value_or("") + ' ';
   return flags.find("hypervisor ") != std::string::npos;
 }
 

@@ -36,6 +36,16 @@ inline void keep_in_register(double& value) noexcept {
 #endif
 }
 
+inline void keep_in_register(float& value) noexcept {
+#if defined(__x86_64__)
+  asm volatile("" : "+x"(value));
+#elif defined(__aarch64__)
+  asm volatile("" : "+w"(value));
+#else
+  asm volatile("" : "+m"(value));
+#endif
+}
+
 inline void keep_in_register(dbl_class& number) noexcept {
   keep_in_register(number.representation());
 }
