@@ -38,13 +38,15 @@ std::int64_t passes_of(const Number& limit, const Number& step) {
 }
 
 // One leg per iteration, reported per pass. Number is dbl_class, long_fixed, double or int64_t (the
-// last on the raw values of long_fixed's limit and step).
+// last on the raw values of long_fixed's limit and step). Each leg starts from a zero accumulator:
+// carried over, the int64_t one would overflow in the second leg.
 template <class Number>
 void time_leg(benchmark::State& state, Number limit, Number step, std::int64_t passes) {
   timing::stopwatch watch;
   Number value{};
   Number accumulator{};
   for (auto _ : state) {
+    accumulator = Number{};
     bench::run_counting_leg(watch, value, accumulator, limit, step);
   }
   benchmark::DoNotOptimize(accumulator);
