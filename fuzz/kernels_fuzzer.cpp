@@ -22,6 +22,7 @@
 #include <string>
 #include <utility>
 
+#include "fixed/detail/integer_bits.hpp"
 #include "fixed/long_fixed.hpp"
 #include "fixed/wide_kernels.hpp"
 #include "fuzz_support.hpp"
@@ -47,7 +48,7 @@ word_pair pair_of(std::uint64_t bits) {
 }
 
 std::uint64_t magnitude_of(std::uint64_t bits) {
-  return (bits >> 63) != 0 ? 0 - bits : bits;
+  return fixedpoint::detail::magnitude(fixedpoint::detail::as_signed(bits));
 }
 
 std::int64_t signed_of(std::uint64_t bits) {

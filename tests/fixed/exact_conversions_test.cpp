@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "fixed/detail/platform.hpp"
 #include "fixed/long_fixed.hpp"
 #include "fixed/long_fixed_conversions.hpp"
 #include "fixed/long_fixed_exact_conversions.hpp"
@@ -141,7 +142,7 @@ TEST(FromFloating, LongDouble) {
   }
 }
 
-#if (defined(__x86_64__) || defined(__i386__)) && LDBL_MANT_DIG == 64
+#if FIXEDPOINT_LONG_DOUBLE_IS_X87
 // The x87 encodings that the processor rejects as invalid operands read as NaN; a
 // pseudo-denormal reads by its value.
 long double x87_value(std::uint64_t significand, std::uint16_t sign_and_exponent) {

@@ -22,10 +22,11 @@
 #include <cstdint>
 #include <optional>
 
+#include "fixed/detail/integer_bits.hpp"
+#include "fixed/detail/uint128.hpp"
 #include "fixed/long_fixed.hpp"
 #include "fixed/rounding.hpp"
 #include "fixed/wide_kernels.hpp"
-#include "fixed/wide_product.hpp"
 
 namespace fixedpoint {
 
@@ -41,12 +42,8 @@ struct bounded_result {
   bool overflow = false;       // the two differ, or there is no result (a zero divisor)
 };
 
-constexpr std::uint64_t as_bits(std::int64_t v) noexcept {
-  return static_cast<std::uint64_t>(v);
-}
-constexpr std::int64_t as_signed(std::uint64_t bits) noexcept {
-  return static_cast<std::int64_t>(bits);
-}
+using detail::as_bits;
+using detail::as_signed;
 // The bound beyond which a result of this sign lies.
 constexpr std::int64_t bound_for(bool negative) noexcept {
   return negative ? lowest_raw : max_raw;
@@ -74,35 +71,15 @@ constexpr bounded_result negate(std::int64_t v) noexcept {
   return {wrapped, overflow ? max_raw : wrapped, overflow};
 }
 
-// The signed 128-bit product of two signed 64-bit numbers.
-struct signed_128 {
-  std::int64_t high = 0;
-  std::uint64_t low = 0;
-};
-constexpr signed_128 signed_product(std::int64_t a, std::int64_t b) noexcept {
-#ifdef __SIZEOF_INT128__
-  __extension__ using int_128 = __int128;
-  const int_128 product = int_128{a} * b;
-  return {static_cast<std::int64_t>(product >> 64), static_cast<std::uint64_t>(product)};
-#else
-  // A negative factor's pattern is its value + 2^64: the unsigned product exceeds the signed
-  // one by 2^64 times the other factor's pattern for each, modulo 2^128.
-  const uint128_parts product = multiply_64(as_bits(a), as_bits(b));
-  const std::uint64_t correction = (a < 0 ? as_bits(b) : 0) + (b < 0 ? as_bits(a) : 0);
-  return {as_signed(product.high - correction), product.low};
-#endif
-}
-
 // a * b / 2^32 rounded: the 128-bit product, biased for the rounding (it has 2 bits of room:
 // its magnitude is at most 2^126), then cut to bits 32 to 127.
 constexpr bounded_result multiply(std::int64_t a, std::int64_t b, rounding mode) noexcept {
-  const signed_128 product = signed_product(a, b);
-  const bool negative = product.high < 0;
+  const detail::uint128 product = detail::multiply_signed_64(a, b);
+  const bool negative = detail::is_negative(product);
   const std::uint64_t bias = floor_bias(mode, negative, ((product.low >> 32) & 1) != 0, 32);
-  const std::uint64_t biased_low = product.low + bias;
-  const std::int64_t biased_high = product.high + (biased_low < bias ? 1 : 0);
-  const std::uint64_t rounded_low = (as_bits(biased_high) << 32) | (biased_low >> 32);
-  const std::int64_t rounded_high = biased_high >> 32;
+  const detail::uint128 biased = product + detail::uint128{bias, 0};
+  const std::uint64_t rounded_low = (biased >> 32).low;
+  const std::int64_t rounded_high = as_signed(biased.high) >> 32;
   // In range when the upper part is the sign extension of the lower.
   const bool overflow = rounded_high != (as_signed(rounded_low) >> 63);
   return from_parts(as_signed(rounded_low), overflow, negative);
@@ -114,8 +91,8 @@ constexpr bounded_result multiply(std::int64_t a, std::int64_t b, rounding mode)
 constexpr bounded_result divide(std::int64_t a, std::int64_t b, rounding mode) noexcept {
   if (b == 0) return {0, a < 0 ? lowest_raw : (a > 0 ? max_raw : 0), true};
   const bool negative = (a < 0) != (b < 0) && a != 0;
-  const std::uint64_t dividend = a < 0 ? 0 - as_bits(a) : as_bits(a);
-  const std::uint64_t divisor = b < 0 ? 0 - as_bits(b) : as_bits(b);
+  const std::uint64_t dividend = detail::magnitude(a);
+  const std::uint64_t divisor = detail::magnitude(b);
   const auto [quotient, rest] =
       wide_detail::divide_by_64_bits({dividend << 32, dividend >> 32}, divisor);
   // The part cut off is rest / divisor: one half or more when rest >= divisor - rest.
@@ -211,8 +188,8 @@ constexpr std::optional<long_fixed> checked_add(long_fixed a, long_fixed b) noex
 constexpr std::optional<long_fixed> checked_sub(long_fixed a, long_fixed b) noexcept {
   return overflow_detail::checked(overflow_detail::subtract(to_raw(a), to_raw(b)));
 }
-constexpr std::optional<long_fixed> checked_mul(long_fixed a, long_fixed b,
-                                                rounding mode = rounding::toward_negative) noexcept {
+constexpr std::optional<long_fixed> checked_mul(
+    long_fixed a, long_fixed b, rounding mode = rounding::toward_negative) noexcept {
   return overflow_detail::checked(overflow_detail::multiply(to_raw(a), to_raw(b), mode));
 }
 constexpr std::optional<long_fixed> checked_div(long_fixed a, long_fixed b,

@@ -16,8 +16,10 @@
 #include <type_traits>
 
 #include "fixed/detail/division_128.hpp"
+#include "fixed/detail/integer_bits.hpp"
+#include "fixed/detail/platform.hpp"
+#include "fixed/detail/uint128.hpp"
 #include "fixed/fatal_errors.hpp"
-#include "fixed/wide_product.hpp"
 
 namespace fixedpoint {
 
@@ -90,23 +92,6 @@ constexpr void wide_sub(word_pair& destination, word_pair source) noexcept {
 
 namespace wide_detail {
 
-// An unsigned number of up to 96 bits: bits 0-63, and bits 64 up.
-struct magnitude_96 {
-  std::uint64_t low = 0;
-  std::uint64_t high = 0;
-};
-
-constexpr int bit_width(magnitude_96 v) noexcept {
-  return v.high != 0 ? 128 - std::countl_zero(v.high) : 64 - std::countl_zero(v.low);
-}
-
-// v * 2^distance for 0 <= distance < 128 when no bit moves beyond bit 127.
-constexpr magnitude_96 shifted_left(magnitude_96 v, int distance) noexcept {
-  if (distance == 0) return v;
-  if (distance >= 64) return {0, v.low << (distance - 64)};
-  return {v.low << distance, (v.high << distance) | (v.low >> (64 - distance))};
-}
-
 // Words first and first + 1 of a record as one 64-bit number, the first word low.
 constexpr std::uint64_t word_pair_at(const wide_record& record, std::size_t first) noexcept {
   return (std::uint64_t{record.word[first + 1]} << 32) | record.word[first];
@@ -120,9 +105,10 @@ constexpr void set_word_pair_at(wide_record& record, std::size_t first,
 // Masks word 3 of a record down to digit 7, clearing digit 6.
 inline constexpr std::uint32_t digit_7_of_word_3 = 0xFFFF0000U;
 
+// Quotient and rest of numbers below 2^96.
 struct division_96 {
-  magnitude_96 quotient;
-  magnitude_96 rest;
+  detail::uint128 quotient;
+  detail::uint128 rest;
 };
 
 // floor(N / D) and N mod D for N below 2^96 and D from 1 to 2^64 - 1, in 64-bit digits: D and
@@ -134,7 +120,7 @@ struct division_96 {
 // which is when N's bits 64 up are below D (N's low 64 bits add less than one D * 2^64): every
 // quotient below 2^64 is of this kind, so a division whose result does not wrap makes one step.
 // The test reads the operands only, so the branch is settled long before the reciprocal is.
-constexpr division_96 divide_by_64_bits(magnitude_96 numerator,
+constexpr division_96 divide_by_64_bits(detail::uint128 numerator,
                                         std::uint64_t denominator) noexcept {
   const int shift = std::countl_zero(denominator);  // 0 to 63
   const std::uint64_t d = denominator << shift;
@@ -155,28 +141,26 @@ constexpr division_96 divide_by_64_bits(magnitude_96 numerator,
 // The same for any D, here from 2^64 on, when the quotient has at most 32 bits: restoring
 // shift-and-subtract, one quotient bit per step, the divisor aligned with N's top bit, so that
 // there are bit_width(N) - bit_width(D) + 1 steps and none when N has fewer bits than D.
-constexpr division_96 divide_bitwise(magnitude_96 numerator, magnitude_96 denominator) noexcept {
+constexpr division_96 divide_bitwise(detail::uint128 numerator,
+                                     detail::uint128 denominator) noexcept {
   division_96 result{{}, numerator};
-  magnitude_96& quotient_bits = result.quotient;
-  magnitude_96& rest = result.rest;
-  const int numerator_width = bit_width(numerator);
-  const int denominator_width = bit_width(denominator);
+  detail::uint128& quotient_bits = result.quotient;
+  detail::uint128& rest = result.rest;
+  const int numerator_width = detail::bit_width(numerator);
+  const int denominator_width = detail::bit_width(denominator);
   if (numerator_width < denominator_width) return result;
   const int alignment = numerator_width - denominator_width;
-  magnitude_96 step_divisor = shifted_left(denominator, alignment);
+  detail::uint128 step_divisor = denominator << alignment;
   for (int step = 0; step <= alignment; ++step) {
-    // Both are below 2^96, so bit 63 of the high difference is the borrow out of the whole.
-    const std::uint64_t low_borrow = rest.low < step_divisor.low ? 1U : 0U;
-    const std::uint64_t difference_low = rest.low - step_divisor.low;
-    const std::uint64_t difference_high = rest.high - step_divisor.high - low_borrow;
-    const std::uint64_t not_smaller = (difference_high >> 63) ^ 1U;
+    // Both are below 2^96, so bit 127 of the difference is the borrow out of the whole.
+    const detail::uint128 difference = rest - step_divisor;
+    const std::uint64_t not_smaller = (difference.high >> 63) ^ 1U;
     const std::uint64_t keep_difference = 0 - not_smaller;
-    rest.low = (difference_low & keep_difference) | (rest.low & ~keep_difference);
-    rest.high = (difference_high & keep_difference) | (rest.high & ~keep_difference);
-    quotient_bits.high = (quotient_bits.high << 1) | (quotient_bits.low >> 63);
-    quotient_bits.low = (quotient_bits.low << 1) | not_smaller;
-    step_divisor.low = (step_divisor.low >> 1) | (step_divisor.high << 63);
-    step_divisor.high >>= 1;
+    const std::uint64_t keep_rest = ~keep_difference;
+    rest = (difference & detail::uint128{keep_difference, keep_difference}) |
+           (rest & detail::uint128{keep_rest, keep_rest});
+    quotient_bits = (quotient_bits << 1) | detail::uint128{not_smaller, 0};
+    step_divisor = step_divisor >> 1;
   }
   return result;
 }
@@ -195,52 +179,41 @@ constexpr void negate_word_pair_if(wide_record& record, std::size_t first,
 constexpr void wide_mul(word_pair& a, word_pair& b, wide_record& product) noexcept {
   const std::uint64_t a_bits = to_bits(a);
   const std::uint64_t b_bits = to_bits(b);
-  // All ones for a negative factor. No branch on the signs: they are as good as random.
-  const std::uint64_t a_sign = 0 - (a_bits >> 63);
-  const std::uint64_t b_sign = 0 - (b_bits >> 63);
-  set_bits(a, (a_bits ^ a_sign) - a_sign);
-  set_bits(b, (b_bits ^ b_sign) - b_sign);
+  set_bits(a, detail::magnitude(detail::as_signed(a_bits)));
+  set_bits(b, detail::magnitude(detail::as_signed(b_bits)));
 
-#ifdef __SIZEOF_INT128__
-  // Where the compiler has a 128-bit integer, its signed product is one 64-by-64-bit
-  // multiplication. It cannot overflow: the product's magnitude is at most 2^126.
-  __extension__ using signed_128 = __int128;
-  __extension__ using unsigned_128 = unsigned __int128;
-  const auto exact =
-      static_cast<unsigned_128>(static_cast<signed_128>(static_cast<std::int64_t>(a_bits)) *
-                                static_cast<std::int64_t>(b_bits));
-  const auto low_half = static_cast<std::uint64_t>(exact);
-  const auto high_half = static_cast<std::uint64_t>(exact >> 64);
-  product.word[0] = static_cast<std::uint32_t>(low_half);
-  product.word[1] = static_cast<std::uint32_t>(low_half >> 32);
-  product.word[2] = static_cast<std::uint32_t>(high_half);
-  product.word[3] = static_cast<std::uint32_t>(high_half >> 32);
-#else
-  // Words 1 and 2, bits 32 to 95 of the product, straight from the factors' words, modulo
-  // 2^64: with a = a1 * 2^32 + a0 for the signed a1 = int_part, and b alike, they are
-  // a1 * b1 * 2^32 + (a1 * b0 + a0 * b1) + floor(a0 * b0 / 2^32), and the middle sum is
-  // (a1 + a0) * (b1 + b0) - a1 * b1 - a0 * b0: three multiplications, no sign to correct.
-  const std::uint64_t a0 = a_bits & 0xFFFFFFFFU;
-  const std::uint64_t b0 = b_bits & 0xFFFFFFFFU;
-  const std::uint64_t a1 = static_cast<std::uint64_t>(
-      std::int64_t{static_cast<std::int32_t>(static_cast<std::uint32_t>(a_bits >> 32))});
-  const std::uint64_t b1 = static_cast<std::uint64_t>(
-      std::int64_t{static_cast<std::int32_t>(static_cast<std::uint32_t>(b_bits >> 32))});
-  const std::uint64_t low_by_low = a0 * b0;
-  const std::uint64_t high_by_high = a1 * b1;
-  const std::uint64_t cross_sum = (a1 + a0) * (b1 + b0) - high_by_high - low_by_low;
-  const std::uint64_t middle_words = (high_by_high << 32) + cross_sum + (low_by_low >> 32);
-  product.word[0] = static_cast<std::uint32_t>(low_by_low);
-  product.word[1] = static_cast<std::uint32_t>(middle_words);
-  product.word[2] = static_cast<std::uint32_t>(middle_words >> 32);
-  // Word 3 from the unsigned product of the two patterns: a negative factor's pattern is its
-  // value + 2^64, so the signed product is the unsigned one less 2^64 times each other factor's
-  // pattern (modulo 2^128). Where a caller reads no word 3, as long_fixed's * does not, the
-  // optimiser drops this part.
-  const uint128_parts unsigned_product = multiply_64(a_bits, b_bits);
-  const std::uint64_t high = unsigned_product.high - ((a_sign & b_bits) + (b_sign & a_bits));
-  product.word[3] = static_cast<std::uint32_t>(high >> 32);
-#endif
+  if constexpr (detail::has_int128) {
+    // There the signed product is one 64-by-64-bit multiplication.
+    const detail::uint128 exact =
+        detail::multiply_signed_64(detail::as_signed(a_bits), detail::as_signed(b_bits));
+    product.word[0] = static_cast<std::uint32_t>(exact.low);
+    product.word[1] = static_cast<std::uint32_t>(exact.low >> 32);
+    product.word[2] = static_cast<std::uint32_t>(exact.high);
+    product.word[3] = static_cast<std::uint32_t>(exact.high >> 32);
+  } else {
+    // Words 1 and 2, bits 32 to 95 of the product, straight from the factors' words, modulo
+    // 2^64: with a = a1 * 2^32 + a0 for the signed a1 = int_part, and b alike, they are
+    // a1 * b1 * 2^32 + (a1 * b0 + a0 * b1) + floor(a0 * b0 / 2^32), and the middle sum is
+    // (a1 + a0) * (b1 + b0) - a1 * b1 - a0 * b0: three multiplications, no sign to correct.
+    const std::uint64_t a0 = a_bits & 0xFFFFFFFFU;
+    const std::uint64_t b0 = b_bits & 0xFFFFFFFFU;
+    const std::uint64_t a1 = static_cast<std::uint64_t>(
+        std::int64_t{static_cast<std::int32_t>(static_cast<std::uint32_t>(a_bits >> 32))});
+    const std::uint64_t b1 = static_cast<std::uint64_t>(
+        std::int64_t{static_cast<std::int32_t>(static_cast<std::uint32_t>(b_bits >> 32))});
+    const std::uint64_t low_by_low = a0 * b0;
+    const std::uint64_t high_by_high = a1 * b1;
+    const std::uint64_t cross_sum = (a1 + a0) * (b1 + b0) - high_by_high - low_by_low;
+    const std::uint64_t middle_words = (high_by_high << 32) + cross_sum + (low_by_low >> 32);
+    product.word[0] = static_cast<std::uint32_t>(low_by_low);
+    product.word[1] = static_cast<std::uint32_t>(middle_words);
+    product.word[2] = static_cast<std::uint32_t>(middle_words >> 32);
+    // Word 3 from the signed product of the patterns. Where a caller reads no word 3, as
+    // long_fixed's * does not, the optimiser drops this part.
+    const detail::uint128 exact =
+        detail::multiply_signed_64(detail::as_signed(a_bits), detail::as_signed(b_bits));
+    product.word[3] = static_cast<std::uint32_t>(exact.high >> 32);
+  }
 }
 
 // Divides the 96-bit dividend in words 0-2 by the divisor in words 0-2, in sign-magnitude.
@@ -265,7 +238,6 @@ constexpr void wide_mul(word_pair& a, word_pair& b, wide_record& product) noexce
 // divided through its reciprocal, a wider D bit by bit. The four records are distinct objects.
 constexpr void wide_div(wide_record& dividend, wide_record& divisor, wide_record& quotient,
                         wide_record& remainder) noexcept {
-  using wide_detail::magnitude_96;
   using wide_detail::set_word_pair_at;
   using wide_detail::word_pair_at;
 
@@ -274,8 +246,8 @@ constexpr void wide_div(wide_record& dividend, wide_record& divisor, wide_record
   const std::uint64_t divisor_negative = 0 - std::uint64_t{divisor.word[1] >> 31};
   wide_detail::negate_word_pair_if(dividend, 1, dividend_negative);
   wide_detail::negate_word_pair_if(divisor, 0, divisor_negative);
-  const magnitude_96 numerator{word_pair_at(dividend, 0), dividend.word[2]};
-  const magnitude_96 denominator{word_pair_at(divisor, 0), divisor.word[2]};
+  const detail::uint128 numerator{word_pair_at(dividend, 0), dividend.word[2]};
+  const detail::uint128 denominator{word_pair_at(divisor, 0), divisor.word[2]};
   if (denominator.low == 0 && denominator.high == 0) divide_error();
 
   const wide_detail::division_96 result =
@@ -314,8 +286,7 @@ constexpr void wide_shift(word_pair& value, std::int16_t count) noexcept {
     // floor((v + 2^n - 1) / 2^n) for a negative v, and that is an arithmetic shift of v plus
     // the low n bits of its sign mask. No branch on the sign.
     const int distance_right = -distance;  // 1 to 63
-    const std::uint64_t sign_mask = 0 - (bits >> 63);
-    const std::uint64_t bias = sign_mask >> (64 - distance_right);
+    const std::uint64_t bias = detail::sign_mask(detail::as_signed(bits)) >> (64 - distance_right);
     shifted = static_cast<std::uint64_t>(static_cast<std::int64_t>(bits + bias) >> distance_right);
   }
   set_bits(value, shifted);
