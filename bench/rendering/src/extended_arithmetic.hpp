@@ -27,12 +27,6 @@
 
 namespace bench {
 
-namespace extended_detail {
-
-inline constexpr std::uint64_t top_bit = std::uint64_t{1} << 63;
-
-}  // namespace extended_detail
-
 class extended_float {
  public:
   // Zero.
@@ -112,7 +106,7 @@ class extended_float {
     const fixedpoint::detail::uint128 product =
         fixedpoint::detail::multiply_64(a.significand_, b.significand_);
     const int exponent = a.exponent_ + b.exponent_;
-    if ((product.high & extended_detail::top_bit) != 0) {
+    if ((product.high & top_bit) != 0) {
       return rounded(negative, product.high, exponent + 64, (product.low >> 63) != 0,
                      (product.low << 1) != 0);
     }
@@ -162,8 +156,8 @@ class extended_float {
     if (a.negative_ == b.negative_) {
       const std::uint64_t high = a.significand_ + aligned.high;
       if (high < aligned.high) {  // a carry into bit 128
-        return rounded(a.negative_, extended_detail::top_bit | (high >> 1), a.exponent_ + 1,
-                       (high & 1U) != 0, aligned.low != 0);
+        return rounded(a.negative_, top_bit | (high >> 1), a.exponent_ + 1, (high & 1U) != 0,
+                       aligned.low != 0);
       }
       return rounded(a.negative_, high, a.exponent_, (aligned.low >> 63) != 0,
                      (aligned.low << 1) != 0);
@@ -195,6 +189,8 @@ class extended_float {
   }
 
  private:
+  static constexpr std::uint64_t top_bit = std::uint64_t{1} << 63;
+
   constexpr extended_float(bool negative, std::uint64_t significand, int exponent) noexcept
       : negative_(negative), significand_(significand), exponent_(exponent) {}
 
@@ -213,7 +209,7 @@ class extended_float {
     if (at_least_half && (not_exactly_half || (significand & 1U) != 0)) {
       ++significand;
       if (significand == 0) {  // up to the next power of two
-        significand = extended_detail::top_bit;
+        significand = top_bit;
         ++exponent;
       }
     }

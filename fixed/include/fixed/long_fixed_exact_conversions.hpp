@@ -30,6 +30,7 @@
 #include <optional>
 
 #include "fixed/detail/floating_decoding.hpp"
+#include "fixed/detail/integer_bits.hpp"
 #include "fixed/long_fixed.hpp"
 #include "fixed/rounding.hpp"
 
@@ -40,21 +41,20 @@ template <class T>
 concept standard_floating =
     std::same_as<T, float> || std::same_as<T, double> || std::same_as<T, long double>;
 
-namespace exact_conversion_detail {
+namespace detail {
 
-struct converted {
+struct converted_floating {
   std::int64_t raw = 0;  // the rounded value, or the bound that it passes
   bool in_range = false;
 };
 
 // |x| * 2^32 rounded to an integer by mode in sign-magnitude, then signed.
-constexpr converted from_decoded(const detail::decoded_floating& x, rounding mode) noexcept {
-  constexpr std::int64_t lowest_raw = INT64_MIN;
-  constexpr std::int64_t max_raw = INT64_MAX;
-  const converted saturated{x.negative ? lowest_raw : max_raw, false};
-  if (x.kind == detail::floating_class::infinite) return saturated;
+constexpr converted_floating from_decoded_floating(const decoded_floating& x,
+                                                   rounding mode) noexcept {
+  const converted_floating saturated{x.negative ? lowest_raw : max_raw, false};
+  if (x.kind == floating_class::infinite) return saturated;
   if (!x.is_number()) return {0, false};
-  const detail::leading_64_bits d = detail::cut_to_64_bits(x);
+  const leading_64_bits d = cut_to_64_bits(x);
   const int scale = d.exponent + 32;  // |x| * 2^32 = (significand + f) * 2^scale
   const bool rest = d.half || d.below_half;
   // The magnitude cut off toward zero to an integer, and the part cut off.
@@ -89,7 +89,7 @@ constexpr converted from_decoded(const detail::decoded_floating& x, rounding mod
 
 // 2^exponent in T, for an exponent in T's normal range.
 template <standard_floating T>
-constexpr T power_of_two(int exponent) noexcept {
+constexpr T floating_power_of_two(int exponent) noexcept {
   if constexpr (sizeof(T) == sizeof(std::uint32_t)) {
     return std::bit_cast<T>(static_cast<std::uint32_t>(exponent + 127) << 23);
   } else {
@@ -98,20 +98,20 @@ constexpr T power_of_two(int exponent) noexcept {
   }
 }
 
-}  // namespace exact_conversion_detail
+}  // namespace detail
 
 template <standard_floating T>
 constexpr long_fixed from_floating(T x, rounding mode = rounding::to_nearest_even) noexcept {
-  const exact_conversion_detail::converted c =
-      exact_conversion_detail::from_decoded(detail::decode_floating(x), mode);
+  const detail::converted_floating c =
+      detail::from_decoded_floating(detail::decode_floating(x), mode);
   return long_fixed::from_raw(c.raw);
 }
 
 template <standard_floating T>
 constexpr std::optional<long_fixed> checked_from_floating(
     T x, rounding mode = rounding::to_nearest_even) noexcept {
-  const exact_conversion_detail::converted c =
-      exact_conversion_detail::from_decoded(detail::decode_floating(x), mode);
+  const detail::converted_floating c =
+      detail::from_decoded_floating(detail::decode_floating(x), mode);
   if (!c.in_range) return std::nullopt;
   return long_fixed::from_raw(c.raw);
 }
@@ -145,7 +145,7 @@ constexpr T to_floating(long_fixed v) noexcept {
     const bool up = rounds_floor_up(rounding::to_nearest_even, raw < 0, (floor & 1) != 0,
                                     (cut_off & half) != 0, (cut_off & (half - 1)) != 0);
     const std::int64_t rounded = floor + (up ? 1 : 0);  // at most 2^digits in magnitude
-    return static_cast<T>(rounded) * exact_conversion_detail::power_of_two<T>(places - 32);
+    return static_cast<T>(rounded) * detail::floating_power_of_two<T>(places - 32);
   }
 }
 

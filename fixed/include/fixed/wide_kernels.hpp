@@ -90,7 +90,7 @@ constexpr void wide_sub(word_pair& destination, word_pair source) noexcept {
 // the magnitude 2^63), the work is done on magnitudes, and the result is negated when exactly
 // one factor or operand was negative. Division and right shifts therefore truncate toward zero.
 
-namespace wide_detail {
+namespace detail {
 
 // Words first and first + 1 of a record as one 64-bit number, the first word low.
 constexpr std::uint64_t word_pair_at(const wide_record& record, std::size_t first) noexcept {
@@ -171,7 +171,7 @@ constexpr void negate_word_pair_if(wide_record& record, std::size_t first,
   set_word_pair_at(record, first, (word_pair_at(record, first) ^ negative) - negative);
 }
 
-}  // namespace wide_detail
+}  // namespace detail
 
 // product = a * b, the exact signed 128-bit two's-complement product in words 0 to 3.
 // Afterwards a negative factor holds its magnitude, so callers pass copies. a, b and product
@@ -238,29 +238,29 @@ constexpr void wide_mul(word_pair& a, word_pair& b, wide_record& product) noexce
 // divided through its reciprocal, a wider D bit by bit. The four records are distinct objects.
 constexpr void wide_div(wide_record& dividend, wide_record& divisor, wide_record& quotient,
                         wide_record& remainder) noexcept {
-  using wide_detail::set_word_pair_at;
-  using wide_detail::word_pair_at;
+  using detail::set_word_pair_at;
+  using detail::word_pair_at;
 
   // All ones for a negative operand. The signs decide no branch: they are as good as random.
   const std::uint64_t dividend_negative = 0 - std::uint64_t{dividend.word[2] >> 31};
   const std::uint64_t divisor_negative = 0 - std::uint64_t{divisor.word[1] >> 31};
-  wide_detail::negate_word_pair_if(dividend, 1, dividend_negative);
-  wide_detail::negate_word_pair_if(divisor, 0, divisor_negative);
+  detail::negate_word_pair_if(dividend, 1, dividend_negative);
+  detail::negate_word_pair_if(divisor, 0, divisor_negative);
   const detail::uint128 numerator{word_pair_at(dividend, 0), dividend.word[2]};
   const detail::uint128 denominator{word_pair_at(divisor, 0), divisor.word[2]};
   if (denominator.low == 0 && denominator.high == 0) divide_error();
 
-  const wide_detail::division_96 result =
-      denominator.high == 0 ? wide_detail::divide_by_64_bits(numerator, denominator.low)
-                            : wide_detail::divide_bitwise(numerator, denominator);
+  const detail::division_96 result = denominator.high == 0
+                                         ? detail::divide_by_64_bits(numerator, denominator.low)
+                                         : detail::divide_bitwise(numerator, denominator);
 
-  if ((numerator.high >> 16) != 0) divisor.word[3] &= wide_detail::digit_7_of_word_3;
+  if ((numerator.high >> 16) != 0) divisor.word[3] &= detail::digit_7_of_word_3;
   set_word_pair_at(quotient, 0, result.quotient.low);
   quotient.word[2] = static_cast<std::uint32_t>(result.quotient.high);
   set_word_pair_at(remainder, 0, result.rest.low);
   remainder.word[2] = static_cast<std::uint32_t>(result.rest.high);
-  remainder.word[3] &= wide_detail::digit_7_of_word_3;
-  wide_detail::negate_word_pair_if(quotient, 0, dividend_negative ^ divisor_negative);
+  remainder.word[3] &= detail::digit_7_of_word_3;
+  detail::negate_word_pair_if(quotient, 0, dividend_negative ^ divisor_negative);
 }
 
 // Shifts value in place by count bits in sign-magnitude: the magnitude moves left for a count of
