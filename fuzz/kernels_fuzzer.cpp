@@ -23,8 +23,9 @@
 #include <utility>
 
 #include "fixed/detail/integer_bits.hpp"
+#include "fixed/historical/wide_kernels.hpp"
+#include "fixed/historical/words.hpp"
 #include "fixed/long_fixed.hpp"
-#include "fixed/wide_kernels.hpp"
 #include "fuzz_support.hpp"
 
 namespace {

@@ -12,7 +12,8 @@
 
 #include "fixed/detail/integer_bits.hpp"
 #include "fixed/detail/platform.hpp"
-#include "fixed/wide_kernels.hpp"
+#include "fixed/historical/wide_kernels.hpp"
+#include "fixed/historical/words.hpp"
 #include "support/child_process.hpp"
 #include "support/edge_operands.hpp"
 

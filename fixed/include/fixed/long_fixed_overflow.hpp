@@ -22,11 +22,12 @@
 #include <cstdint>
 #include <optional>
 
+#include "fixed/detail/division_128.hpp"
 #include "fixed/detail/integer_bits.hpp"
 #include "fixed/detail/uint128.hpp"
+#include "fixed/historical/fatal_errors.hpp"
 #include "fixed/long_fixed.hpp"
 #include "fixed/rounding.hpp"
-#include "fixed/wide_kernels.hpp"
 
 namespace fixedpoint {
 
@@ -89,7 +90,7 @@ constexpr bounded_result bounded_divide(std::int64_t a, std::int64_t b, rounding
   const bool negative = (a < 0) != (b < 0) && a != 0;
   const std::uint64_t dividend = magnitude(a);
   const std::uint64_t divisor = magnitude(b);
-  const auto [quotient, rest] = divide_by_64_bits({dividend << 32, dividend >> 32}, divisor);
+  const auto [quotient, rest] = divide_96_by_64({dividend << 32, dividend >> 32}, divisor);
   // The part cut off is rest / divisor: one half or more when rest >= divisor - rest.
   const std::uint64_t complement = divisor - rest.low;
   const bool half = rest.low >= complement;
