@@ -348,6 +348,39 @@ TEST(FloatingConversion, RoundingPathMatchesTheDirectDecoding) {
   }
 }
 
+// The binary128 path, on fields decoded from binary128 bits, so on every target: the rounding to
+// 64 significand bits (ties to even), and the threshold 2^-16446 up to which a value loads as 0.
+TEST(FloatingConversion, Binary128IsRoundedToTheExtendedFormat) {
+  using fixedpoint::detail::decode_interchange;
+  using fixedpoint::extended_fraction::rounded_to_extended;
+  constexpr std::uint64_t sign = std::uint64_t{1} << 63;
+  constexpr std::uint64_t exponent_one = std::uint64_t{16383} << 48;
+  constexpr std::uint64_t bit_48 = std::uint64_t{1} << 48;
+  struct binary128_case {
+    std::uint64_t high;
+    std::uint64_t low;
+    words expected;
+    const char* what;
+  };
+  const binary128_case cases[] = {
+      {exponent_one, bit_48, {1, 0}, "1 + 2^-64, a tie: to even"},
+      {exponent_one, bit_48 | 1, {1, 1}, "1 + 2^-64 + 2^-112: up to 1 + 2^-63"},
+      {sign | exponent_one, bit_48 | 1, {-2, 0xFFFFFFFF}, "-(1 + 2^-64 + 2^-112)"},
+      {exponent_one, 1, {1, 0}, "1 + 2^-112: down"},
+      {0, bit_48, {0, 0}, "2^-16446: loads as 0"},
+      {0, bit_48 | 1, {0, 1}, "2^-16446 + 2^-16494"},
+      {0, bit_48 << 1, {0, 1}, "2^-16445"},
+  };
+  for (const binary128_case& c : cases) {
+    const std::uint64_t bits =
+        decoded_bits<false>(rounded_to_extended(decode_interchange<113, 15>({c.low, c.high})));
+    const std::uint64_t expected =
+        (static_cast<std::uint64_t>(static_cast<std::uint32_t>(c.expected.int_part)) << 32) |
+        c.expected.frac_part;
+    EXPECT_EQ(bits, expected) << c.what;
+  }
+}
+
 #if FIXEDPOINT_LONG_DOUBLE_IS_X87
 // The conversion done directly in x87 arithmetic, long double being the extended format here:
 // an independent account of the words.
