@@ -20,6 +20,7 @@
 #include "extended_fraction.hpp"  // the decodings, to compare with each other
 #include "fixed/long_fixed.hpp"
 #include "support/child_process.hpp"
+#include "support/x87_fields.hpp"
 
 namespace {
 
@@ -221,22 +222,14 @@ TEST(FloatingConversion, OutOfRangeValuesEndTheProgram) {
 }
 
 #if FIXEDPOINT_LONG_DOUBLE_IS_X87
-long double x87_from_fields(std::uint64_t significand, std::uint16_t sign_and_exponent) {
-  long double x = 0;
-  std::memcpy(&x, &significand, sizeof significand);
-  std::memcpy(reinterpret_cast<unsigned char*>(&x) + sizeof significand, &sign_and_exponent,
-              sizeof sign_and_exponent);
-  return x;
-}
-
 TEST(FloatingConversion, X87EncodingsOutsideTheNormalValues) {
   // A pseudo-denormal (exponent field 0, integer bit set) has the value 2^-16382.
-  expect_words(long_fixed(x87_from_fields(std::uint64_t{1} << 63, 0)), {0, 1}, "pseudo-denormal");
+  expect_words(long_fixed(test_support::x87_from_fields(std::uint64_t{1} << 63, 0)), {0, 1}, "pseudo-denormal");
   // Unnormals (exponent field not 0, integer bit clear) are invalid operands.
-  expect_domain_error(conversion_of(x87_from_fields(std::uint64_t{1} << 62, 16383)), "unnormal 1");
-  expect_domain_error(conversion_of(x87_from_fields(0, 16383 + 31)), "unnormal 0 at 2^31");
+  expect_domain_error(conversion_of(test_support::x87_from_fields(std::uint64_t{1} << 62, 16383)), "unnormal 1");
+  expect_domain_error(conversion_of(test_support::x87_from_fields(0, 16383 + 31)), "unnormal 0 at 2^31");
   // Pseudo-infinity: the infinity exponent without the integer bit.
-  expect_domain_error(conversion_of(x87_from_fields(0, 0x7FFF)), "pseudo-infinity");
+  expect_domain_error(conversion_of(test_support::x87_from_fields(0, 0x7FFF)), "pseudo-infinity");
 }
 #endif
 
