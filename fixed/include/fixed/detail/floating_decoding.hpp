@@ -19,6 +19,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <type_traits>
 
@@ -57,44 +58,49 @@ constexpr decoded_floating decode_interchange(uint128 bits) noexcept {
   const uint128 fraction = bits & ((one << fraction_bits) - one);
   const auto biased =
       static_cast<int>((bits >> fraction_bits).low & static_cast<std::uint64_t>(exponent_mask));
-  decoded_floating d;
-  d.negative = ((bits >> (fraction_bits + exponent_bits)).low & 1) != 0;
+  const bool negative = ((bits >> (fraction_bits + exponent_bits)).low & 1) != 0;
+  // Each result is made whole where it is returned, which keeps it in registers.
   if (biased == exponent_mask) {
-    d.kind = fraction == uint128{} ? floating_class::infinite : floating_class::not_a_number;
-    return d;
+    const bool infinite = fraction == uint128{};
+    return {infinite ? floating_class::infinite : floating_class::not_a_number, negative, {}, 0};
   }
   // Zero and the subnormals have no implicit bit and the scale of biased exponent 1.
-  d.significand = biased != 0 ? fraction | (one << fraction_bits) : fraction;
-  d.kind = d.significand == uint128{} ? floating_class::zero : floating_class::finite;
-  d.exponent = (biased != 0 ? biased : 1) - bias - fraction_bits;
-  return d;
+  const uint128 significand = biased != 0 ? fraction | (one << fraction_bits) : fraction;
+  const floating_class kind =
+      significand == uint128{} ? floating_class::zero : floating_class::finite;
+  return {kind, negative, significand, (biased != 0 ? biased : 1) - bias - fraction_bits};
 }
 
 // The x87 layout: the 64-bit significand with its explicit integer bit, then the sign and the
 // 15-bit biased exponent.
 constexpr decoded_floating decode_x87(std::uint64_t significand,
                                       std::uint16_t sign_and_exponent) noexcept {
-  decoded_floating d;
-  d.negative = (sign_and_exponent >> 15) != 0;
+  const bool negative = (sign_and_exponent >> 15) != 0;
   const int biased = sign_and_exponent & 0x7FFF;
   const bool integer_bit = (significand >> 63) != 0;
   if (biased == 0x7FFF) {
-    if (!integer_bit) {
-      d.kind = floating_class::invalid;
-    } else {
-      const bool fraction_zero = significand == std::uint64_t{1} << 63;
-      d.kind = fraction_zero ? floating_class::infinite : floating_class::not_a_number;
-    }
-    return d;
+    const bool fraction_zero = significand == std::uint64_t{1} << 63;
+    const floating_class kind = !integer_bit    ? floating_class::invalid
+                                : fraction_zero ? floating_class::infinite
+                                                : floating_class::not_a_number;
+    return {kind, negative, {}, 0};
   }
-  if (biased != 0 && !integer_bit) {
-    d.kind = floating_class::invalid;
-    return d;
-  }
-  d.significand = {significand, 0};
-  d.kind = significand == 0 ? floating_class::zero : floating_class::finite;
-  d.exponent = (biased != 0 ? biased : 1) - 16383 - 63;
-  return d;
+  if (biased != 0 && !integer_bit) return {floating_class::invalid, negative, {}, 0};
+  const floating_class kind = significand == 0 ? floating_class::zero : floating_class::finite;
+  return {kind, negative, {significand, 0}, (biased != 0 ? biased : 1) - 16383 - 63};
+}
+
+// The fields of an x87 value in memory: the significand's 8 bytes, then the sign and exponent's
+// 2, then padding. Read from memory, not through a copy of the value: a copy would go through
+// the x87 stack (a load and a store of 10 bytes), and the reads of the stored fields would wait
+// for the store.
+inline decoded_floating decode_x87_in_memory(const long double& x) noexcept {
+  std::uint64_t significand = 0;
+  std::uint16_t sign_and_exponent = 0;
+  std::memcpy(&significand, &x, sizeof significand);
+  std::memcpy(&sign_and_exponent, reinterpret_cast<const unsigned char*>(&x) + sizeof significand,
+              sizeof sign_and_exponent);
+  return decode_x87(significand, sign_and_exponent);
 }
 
 // Any format, by arithmetic that is exact in it: the magnitude is brought into [2^63, 2^64), its
@@ -157,14 +163,7 @@ constexpr decoded_floating decode_floating(long double x) noexcept {
   } else {
     if (std::is_constant_evaluated()) return decode_by_arithmetic(x);
     if constexpr (long_double_layout == long_double_format::x87_extended) {
-      // The significand's word, then the sign and exponent, then padding (to 12 or 16 bytes).
-      struct x87_layout {
-        std::uint64_t significand;
-        std::uint16_t sign_and_exponent;
-      };
-      static_assert(sizeof(x87_layout) == sizeof(long double));
-      const auto fields = std::bit_cast<x87_layout>(x);
-      return decode_x87(fields.significand, fields.sign_and_exponent);
+      return decode_x87_in_memory(x);
     } else {
       static_assert(sizeof(long double) == 2 * sizeof(std::uint64_t));
       const auto words = std::bit_cast<std::array<std::uint64_t, 2>>(x);
