@@ -20,6 +20,7 @@
 #include "extended_fraction.hpp"  // the decodings, to compare with each other
 #include "fixed/long_fixed.hpp"
 #include "support/child_process.hpp"
+#include "support/x87_fields.hpp"
 
 namespace {
 
@@ -220,23 +221,15 @@ TEST(FloatingConversion, OutOfRangeValuesEndTheProgram) {
 #endif
 }
 
-#ifdef FIXEDPOINT_LONG_DOUBLE_IS_X87_EXTENDED
-long double x87_from_fields(std::uint64_t significand, std::uint16_t sign_and_exponent) {
-  long double x = 0;
-  std::memcpy(&x, &significand, sizeof significand);
-  std::memcpy(reinterpret_cast<unsigned char*>(&x) + sizeof significand, &sign_and_exponent,
-              sizeof sign_and_exponent);
-  return x;
-}
-
+#if FIXEDPOINT_LONG_DOUBLE_IS_X87
 TEST(FloatingConversion, X87EncodingsOutsideTheNormalValues) {
   // A pseudo-denormal (exponent field 0, integer bit set) has the value 2^-16382.
-  expect_words(long_fixed(x87_from_fields(std::uint64_t{1} << 63, 0)), {0, 1}, "pseudo-denormal");
+  expect_words(long_fixed(test_support::x87_from_fields(std::uint64_t{1} << 63, 0)), {0, 1}, "pseudo-denormal");
   // Unnormals (exponent field not 0, integer bit clear) are invalid operands.
-  expect_domain_error(conversion_of(x87_from_fields(std::uint64_t{1} << 62, 16383)), "unnormal 1");
-  expect_domain_error(conversion_of(x87_from_fields(0, 16383 + 31)), "unnormal 0 at 2^31");
+  expect_domain_error(conversion_of(test_support::x87_from_fields(std::uint64_t{1} << 62, 16383)), "unnormal 1");
+  expect_domain_error(conversion_of(test_support::x87_from_fields(0, 16383 + 31)), "unnormal 0 at 2^31");
   // Pseudo-infinity: the infinity exponent without the integer bit.
-  expect_domain_error(conversion_of(x87_from_fields(0, 0x7FFF)), "pseudo-infinity");
+  expect_domain_error(conversion_of(test_support::x87_from_fields(0, 0x7FFF)), "pseudo-infinity");
 }
 #endif
 
@@ -315,36 +308,73 @@ std::uint64_t decoded_bits(const fixedpoint::extended_fraction::extended_value& 
   return value.negative ? 0 - magnitude : magnitude;
 }
 
-// Where the decoding by bit fields is used, the portable decoding by frexp gives the same words.
-TEST(FloatingConversion, PortableDecodingMatchesTheBitFields) {
+// The path for a long double wider than the extended format, which rounds the significand to 64
+// bits, gives the words of the direct path for every value that has 64 bits or fewer: it is
+// checked here on doubles (and x87 values), where it has nothing to round, natively too.
+TEST(FloatingConversion, RoundingPathMatchesTheDirectDecoding) {
+  using fixedpoint::detail::decode_floating;
   using fixedpoint::extended_fraction::decode;
-  using fixedpoint::extended_fraction::decode_by_frexp;
+  using fixedpoint::extended_fraction::rounded_to_extended;
   std::cout << "random seed " << random_seed << '\n';
   random_values values(random_seed);
   int failures = 0;
   for (int i = 0; i < random_count && failures < 10; ++i) {
     const auto x = values.next<double>();
-    const std::uint64_t by_fields = decoded_bits<true>(decode(x));
-    const std::uint64_t by_frexp = decoded_bits<true>(decode_by_frexp(x));
-    if (by_fields != by_frexp) {
+    const std::uint64_t direct = decoded_bits<true>(decode(x));
+    const std::uint64_t by_rounding = decoded_bits<true>(rounded_to_extended(decode_floating(x)));
+    if (direct != by_rounding) {
       ++failures;
-      ADD_FAILURE() << "double " << hex_text(x) << std::hex << ": " << by_fields << " by fields, "
-                    << by_frexp << " by frexp";
+      ADD_FAILURE() << "double " << hex_text(x) << std::hex << ": " << direct << " directly, "
+                    << by_rounding << " by the rounding path";
     }
-#ifdef FIXEDPOINT_LONG_DOUBLE_IS_X87_EXTENDED
+#if FIXEDPOINT_LONG_DOUBLE_IS_X87
     const auto y = values.next<long double>();
-    const std::uint64_t extended_by_fields = decoded_bits<false>(decode(y));
-    const std::uint64_t extended_by_frexp = decoded_bits<false>(decode_by_frexp(y));
-    if (extended_by_fields != extended_by_frexp) {
+    const std::uint64_t extended_direct = decoded_bits<false>(decode(y));
+    const std::uint64_t extended_by_rounding =
+        decoded_bits<false>(rounded_to_extended(decode_floating(y)));
+    if (extended_direct != extended_by_rounding) {
       ++failures;
-      ADD_FAILURE() << "long double " << hex_text(y) << std::hex << ": " << extended_by_fields
-                    << " by fields, " << extended_by_frexp << " by frexp";
+      ADD_FAILURE() << "long double " << hex_text(y) << std::hex << ": " << extended_direct
+                    << " directly, " << extended_by_rounding << " by the rounding path";
     }
 #endif
   }
 }
 
-#if LDBL_MANT_DIG == 64 && (defined(__x86_64__) || defined(__i386__))
+// The binary128 path, on fields decoded from binary128 bits, so on every target: the rounding to
+// 64 significand bits (ties to even), and the threshold 2^-16446 up to which a value loads as 0.
+TEST(FloatingConversion, Binary128IsRoundedToTheExtendedFormat) {
+  using fixedpoint::detail::decode_interchange;
+  using fixedpoint::extended_fraction::rounded_to_extended;
+  constexpr std::uint64_t sign = std::uint64_t{1} << 63;
+  constexpr std::uint64_t exponent_one = std::uint64_t{16383} << 48;
+  constexpr std::uint64_t bit_48 = std::uint64_t{1} << 48;
+  struct binary128_case {
+    std::uint64_t high;
+    std::uint64_t low;
+    words expected;
+    const char* what;
+  };
+  const binary128_case cases[] = {
+      {exponent_one, bit_48, {1, 0}, "1 + 2^-64, a tie: to even"},
+      {exponent_one, bit_48 | 1, {1, 1}, "1 + 2^-64 + 2^-112: up to 1 + 2^-63"},
+      {sign | exponent_one, bit_48 | 1, {-2, 0xFFFFFFFF}, "-(1 + 2^-64 + 2^-112)"},
+      {exponent_one, 1, {1, 0}, "1 + 2^-112: down"},
+      {0, bit_48, {0, 0}, "2^-16446: loads as 0"},
+      {0, bit_48 | 1, {0, 1}, "2^-16446 + 2^-16494"},
+      {0, bit_48 << 1, {0, 1}, "2^-16445"},
+  };
+  for (const binary128_case& c : cases) {
+    const std::uint64_t bits =
+        decoded_bits<false>(rounded_to_extended(decode_interchange<113, 15>({c.low, c.high})));
+    const std::uint64_t expected =
+        (static_cast<std::uint64_t>(static_cast<std::uint32_t>(c.expected.int_part)) << 32) |
+        c.expected.frac_part;
+    EXPECT_EQ(bits, expected) << c.what;
+  }
+}
+
+#if FIXEDPOINT_LONG_DOUBLE_IS_X87
 // The conversion done directly in x87 arithmetic, long double being the extended format here:
 // an independent account of the words.
 std::uint64_t x87_conversion(long double x, bool round_product_to_double) {
