@@ -7,7 +7,6 @@
 // exact scale 2^32; the decimal text (to_chars, from_chars, the _lf literal, stream extraction,
 // format options). The {fmt} formatter is in long_fixed_fmt.hpp, not included here.
 
-#include "fixed/elementary.hpp"
 #include "fixed/long_fixed.hpp"
 #include "fixed/long_fixed_chars.hpp"
 #include "fixed/long_fixed_conversions.hpp"
@@ -17,5 +16,6 @@
 #include "fixed/long_fixed_integer_conversions.hpp"
 #include "fixed/long_fixed_istream.hpp"
 #include "fixed/long_fixed_limits.hpp"
+#include "fixed/elementary.hpp"
 #include "fixed/long_fixed_overflow.hpp"
 #include "fixed/rounding.hpp"

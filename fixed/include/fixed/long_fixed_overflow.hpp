@@ -211,8 +211,8 @@ constexpr std::optional<long_fixed> checked_add(long_fixed a, long_fixed b) noex
 constexpr std::optional<long_fixed> checked_sub(long_fixed a, long_fixed b) noexcept {
   return overflow_detail::checked(overflow_detail::subtract(to_raw(a), to_raw(b)));
 }
-constexpr std::optional<long_fixed> checked_mul(
-    long_fixed a, long_fixed b, rounding mode = rounding::toward_negative) noexcept {
+constexpr std::optional<long_fixed> checked_mul(long_fixed a, long_fixed b,
+                                                rounding mode = rounding::toward_negative) noexcept {
   return overflow_detail::checked(overflow_detail::multiply(to_raw(a), to_raw(b), mode));
 }
 constexpr std::optional<long_fixed> checked_div(long_fixed a, long_fixed b,
