@@ -110,8 +110,7 @@ constexpr fixed_point<S, F> shl_sat(fixed_point<S, F> v, int n,
 template <class S, int F>
 constexpr fixed_point<S, F> shr_sat(fixed_point<S, F> v, int n,
                                     rounding mode = rounding::toward_negative) noexcept {
-  return bounded_detail::saturated<S, F>(
-      detail::shift(v.raw(), n == INT_MIN ? INT_MAX : -n, mode));
+  return bounded_detail::saturated<S, F>(detail::shift(v.raw(), n == INT_MIN ? INT_MAX : -n, mode));
 }
 
 // --- checked -------------------------------------------------------------------------------
@@ -149,8 +148,7 @@ constexpr std::optional<fixed_point<S, F>> checked_shl(
 template <class S, int F>
 constexpr std::optional<fixed_point<S, F>> checked_shr(
     fixed_point<S, F> v, int n, rounding mode = rounding::toward_negative) noexcept {
-  return bounded_detail::checked<S, F>(
-      detail::shift(v.raw(), n == INT_MIN ? INT_MAX : -n, mode));
+  return bounded_detail::checked<S, F>(detail::shift(v.raw(), n == INT_MIN ? INT_MAX : -n, mode));
 }
 
 // --- overflowing: the wrapped result and the flag ------------------------------------------
@@ -229,8 +227,7 @@ constexpr fixed_point<S, F> shl_wrap(fixed_point<S, F> v, int n,
 template <class S, int F>
 constexpr fixed_point<S, F> shr_wrap(fixed_point<S, F> v, int n,
                                      rounding mode = rounding::toward_negative) noexcept {
-  return bounded_detail::wrapped<S, F>(
-      detail::shift(v.raw(), n == INT_MIN ? INT_MAX : -n, mode));
+  return bounded_detail::wrapped<S, F>(detail::shift(v.raw(), n == INT_MIN ? INT_MAX : -n, mode));
 }
 
 }  // namespace fixedpoint
