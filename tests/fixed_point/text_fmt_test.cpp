@@ -32,6 +32,9 @@ TEST(FixedPointFormatter, WritesByTheFormatOptions) {
             "0.0000000000000000000542101086242752217003726400434970855712890625000000");
   EXPECT_EQ(fmt::format("{:.5}", byte), "0.75000");
   EXPECT_EQ(fmt::format("{:<6}|", fixed_point<std::int8_t, 0>::from_raw(-128)), "-128  |");
+  EXPECT_EQ(fmt::format("{:.3}", fixed_point<std::int8_t, 0>::from_raw(-128)), "-128.000");
+  EXPECT_EQ(fmt::format("{:.66}", fixed_point<std::uint8_t, 1>::from_raw(1)),
+            "0.5" + std::string(65, '0'));
 }
 
 TEST(FixedPointFormatter, RefusesOptionsNotForNumbers) {

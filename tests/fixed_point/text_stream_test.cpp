@@ -130,6 +130,12 @@ TEST(FixedPointStreamInsertion, WritesTheShortestTextInTheStreamsField) {
   EXPECT_EQ(written(fixed_point<std::uint8_t, 2>::from_raw(3),
                     [](std::ostream& o) { o << std::fixed << std::setprecision(5); }),
             "0.75000|0.75000");
+  EXPECT_EQ(written(fixed_point<std::uint8_t, 0>::from_raw(3),
+                    [](std::ostream& o) { o << std::fixed << std::setprecision(2); }),
+            "3.00|3.00");
+  EXPECT_EQ(written(fixed_point<std::uint8_t, 1>::from_raw(1),
+                    [](std::ostream& o) { o << std::fixed << std::setprecision(66); }),
+            "0.5" + std::string(65, '0') + "|0.5" + std::string(65, '0'));
   EXPECT_EQ(written(q8_8::from_raw(1), [](std::ostream& o) { o << std::setprecision(2); }),
             "0.004|0.004");  // the precision counts only with std::fixed
 }

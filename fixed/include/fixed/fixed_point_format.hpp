@@ -14,7 +14,7 @@ namespace fixedpoint {
 template <class OutputIterator, class S, int F>
 constexpr OutputIterator write_formatted(OutputIterator out, fixed_point<S, F> v,
                                          const format_spec& spec) {
-  return write_number_formatted<F>(out, v, spec);
+  return write_number_formatted(out, v, spec);
 }
 
 }  // namespace fixedpoint

@@ -21,15 +21,18 @@ template <class S, int F>
 std::ostream& operator<<(std::ostream& os, fixed_point<S, F> v) {
   const std::ostream::sentry sentry(os);
   if (!sentry) return os;
-  // A sign, 20 integer digits, the point and 64 decimals; a longer precision goes in parts.
-  constexpr int exact = F;
+  // A sign, 20 integer digits, the point and 64 decimals; the zeros of more go out directly.
+  constexpr int buffered_decimals = 64;
   char text[96] = {};
   char* body = text + 1;
   const std::ios_base::fmtflags flags = os.flags();
   const bool fixed = (flags & std::ios_base::floatfield) == std::ios_base::fixed;
   const std::streamsize requested = os.precision();
-  const int precision = requested < 0 ? 6 : requested > exact ? exact : static_cast<int>(requested);
-  const std::streamsize extra_zeros = fixed && requested > exact ? requested - exact : 0;
+  const int precision = requested < 0                   ? 6
+                        : requested > buffered_decimals ? buffered_decimals
+                                                        : static_cast<int>(requested);
+  const std::streamsize extra_zeros =
+      fixed && requested > buffered_decimals ? requested - buffered_decimals : 0;
   const std::to_chars_result written = fixed ? to_chars(body, text + sizeof text, v, precision)
                                              : to_chars(body, text + sizeof text, v);
   char* start = body;

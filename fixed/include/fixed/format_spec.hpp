@@ -102,14 +102,15 @@ constexpr format_spec_parse_result parse_format_spec(const char* first, const ch
 
 // Writes v by the options to out, an output iterator of char, and returns it past the text.
 // to_chars(first, last, v) and to_chars(first, last, v, precision) (found by argument-dependent
-// lookup) write v's text, exact from ExactDecimals decimals on; a value's text fits in 88
-// characters. Allocates nothing: the digits go through a buffer, the zeros of more than
-// ExactDecimals decimals are written directly.
-template <int ExactDecimals, class Number, class OutputIterator>
+// lookup) write v's text, which must fit in 88 characters with up to 64 decimals (a sign, 20
+// integer digits, the point and the decimals do). Allocates nothing: the digits go through a
+// buffer, the zeros of more than 64 decimals are written directly.
+template <class Number, class OutputIterator>
 constexpr OutputIterator write_number_formatted(OutputIterator out, Number v,
                                                 const format_spec& spec) {
+  constexpr int buffered_decimals = 64;
   char digits[88] = {};
-  const int decimals = spec.precision > ExactDecimals ? ExactDecimals : spec.precision;
+  const int decimals = spec.precision > buffered_decimals ? buffered_decimals : spec.precision;
   const std::to_chars_result written = decimals < 0
                                            ? to_chars(digits, digits + sizeof digits, v)
                                            : to_chars(digits, digits + sizeof digits, v, decimals);
@@ -122,7 +123,8 @@ constexpr OutputIterator write_number_formatted(OutputIterator out, Number v,
     sign = spec.sign;
   }
   const int body_length = static_cast<int>(written.ptr - body);
-  const int extra_zeros = spec.precision > ExactDecimals ? spec.precision - ExactDecimals : 0;
+  const int extra_zeros =
+      spec.precision > buffered_decimals ? spec.precision - buffered_decimals : 0;
   const int length = (sign != 0 ? 1 : 0) + body_length + extra_zeros;
   const int padding = spec.width > length ? spec.width - length : 0;
 

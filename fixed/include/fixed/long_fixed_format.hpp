@@ -13,7 +13,7 @@ namespace fixedpoint {
 template <class OutputIterator>
 constexpr OutputIterator write_formatted(OutputIterator out, long_fixed v,
                                          const format_spec& spec) {
-  return write_number_formatted<32>(out, v, spec);
+  return write_number_formatted(out, v, spec);
 }
 
 }  // namespace fixedpoint
