@@ -22,17 +22,12 @@
 #include <optional>
 #include <utility>
 
+#include "fixed/integer_value.hpp"
 #include "fixed/long_fixed.hpp"
 #include "fixed/long_fixed_limits.hpp"
 #include "fixed/rounding.hpp"
 
 namespace fixedpoint {
-
-// The integer types, bool and the character types aside.
-template <class T>
-concept integer_value = std::integral<T> && !std::same_as<T, bool> && !std::same_as<T, char> &&
-                        !std::same_as<T, wchar_t> && !std::same_as<T, char8_t> &&
-                        !std::same_as<T, char16_t> && !std::same_as<T, char32_t>;
 
 namespace detail {
 
