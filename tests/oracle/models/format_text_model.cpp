@@ -1,14 +1,14 @@
 // The decimal text of any format raw / 2^F in GMP's exact arithmetic (see format_text_model.hpp).
 
-#include "oracle/format_text_model.hpp"
+#include "oracle/models/format_text_model.hpp"
 
 #include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-#include "oracle/multiprecision.hpp"
-#include "oracle/oracle_models.hpp"
+#include "oracle/models/multiprecision.hpp"
+#include "oracle/models/oracle_models.hpp"
 
 namespace oracle {
 

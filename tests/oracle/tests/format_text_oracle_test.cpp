@@ -12,10 +12,10 @@
 #include <string>
 #include <system_error>
 
-#include "oracle/format_text_adapter.hpp"
-#include "oracle/format_text_model.hpp"
-#include "oracle/oracle_random.hpp"
-#include "oracle/oracle_report.hpp"
+#include "oracle/tests/format_text_adapter.hpp"
+#include "oracle/models/format_text_model.hpp"
+#include "oracle/inputs/oracle_random.hpp"
+#include "oracle/tests/oracle_report.hpp"
 
 namespace {
 

@@ -12,7 +12,7 @@
 
 #include "fixed/fixed_point.hpp"
 #include "fixed/fixed_point_chars.hpp"
-#include "oracle/format_text_model.hpp"
+#include "oracle/models/format_text_model.hpp"
 
 struct text_read {
   std::errc ec{};

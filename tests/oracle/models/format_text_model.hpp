@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "oracle/oracle_random.hpp"
+#include "oracle/inputs/oracle_random.hpp"
 
 namespace oracle {
 
