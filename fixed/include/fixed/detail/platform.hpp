@@ -1,8 +1,9 @@
 #pragma once
 
 // What the compiler and the target offer that the core adapts to, tested in one place: a 128-bit
-// integer type, and the format of long double. Both are known to the preprocessor, so code that
-// must not even mention a missing type can test the macros; other code tests the constants.
+// integer type and the format of long double, both known to the preprocessor, so that code that
+// must not even mention a missing type can test the macros (other code tests the constants); and
+// the attribute of a cold function.
 
 #include <cfloat>
 
@@ -17,6 +18,16 @@
 #define FIXEDPOINT_LONG_DOUBLE_IS_X87 1
 #else
 #define FIXEDPOINT_LONG_DOUBLE_IS_X87 0
+#endif
+
+// A function that is seldom called, kept out of line so that its callers' common paths stay
+// small: the wide attempts of the elementary functions.
+#if defined(__GNUC__) || defined(__clang__)
+#define FIXEDPOINT_COLD [[gnu::cold, gnu::noinline]]
+#elif defined(_MSC_VER)
+#define FIXEDPOINT_COLD __declspec(noinline)
+#else
+#define FIXEDPOINT_COLD
 #endif
 
 namespace fixedpoint::detail {
