@@ -21,13 +21,18 @@
 #endif
 
 // A function that is seldom called, kept out of line so that its callers' common paths stay
-// small: the wide attempts of the elementary functions.
+// small (the wide attempts of the elementary functions), and one that is inlined wherever it is
+// called, where the compiler's estimate of its size would keep it out of line (the steps of the
+// one-limb attempts).
 #if defined(__GNUC__) || defined(__clang__)
 #define FIXEDPOINT_COLD [[gnu::cold, gnu::noinline]]
+#define FIXEDPOINT_INLINE [[gnu::always_inline]] inline
 #elif defined(_MSC_VER)
 #define FIXEDPOINT_COLD __declspec(noinline)
+#define FIXEDPOINT_INLINE __forceinline
 #else
 #define FIXEDPOINT_COLD
+#define FIXEDPOINT_INLINE inline
 #endif
 
 namespace fixedpoint::detail {

@@ -250,7 +250,13 @@ constexpr wide_unsigned<L> multiply_high(const wide_unsigned<L>& a,
 template <unsigned Shift, std::size_t L>
 constexpr wide_unsigned<L> multiply_scaled(const wide_unsigned<L>& a,
                                            const wide_unsigned<L>& b) noexcept {
-  return resize<L>(shift_right(multiply_full(a, b), Shift));
+  if constexpr (L == 1) {  // the one-limb attempts' multiplication, small enough to be inlined
+    static_assert(Shift < 128);
+    return wide_unsigned<1>::from_u64(
+        (multiply_64(a.limbs[0], b.limbs[0]) >> static_cast<int>(Shift)).low);
+  } else {
+    return resize<L>(shift_right(multiply_full(a, b), Shift));
+  }
 }
 
 // The exact product a * n in L + 1 limbs, for a 64-bit n.

@@ -47,6 +47,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 #include "fixed/detail/integer_bits.hpp"
 #include "fixed/detail/uint128.hpp"
@@ -67,7 +68,7 @@ struct reduced_argument {
 };
 
 template <std::size_t L>
-constexpr reduced_argument<L> reduce_argument(std::uint64_t u) noexcept {
+FIXEDPOINT_INLINE constexpr reduced_argument<L> reduce_argument(std::uint64_t u) noexcept {
   // k = round(u * (2/pi) / 2^32) from the top half of u * floor(2^64 * 2/pi): at most 2^-33 away
   // from the exact product, below 2^31.
   const std::uint64_t k = (multiply_64(u, two_over_pi_64).high + (std::uint64_t{1} << 31)) >> 32;
@@ -141,7 +142,7 @@ enum class circular_function { sine, cosine, tangent };
 
 // f(x) for x = v / 2^32 at L limbs: |f(x)| within its error bound, and the sign.
 template <circular_function F, std::size_t L>
-constexpr scaled_approximation<L> approximate_circular(std::int64_t v) noexcept {
+FIXEDPOINT_INLINE constexpr scaled_approximation<L> approximate_circular(std::int64_t v) noexcept {
   const bool x_negative = v < 0;
   const reduced_argument<L> r = reduce_argument<L>(magnitude(v));
   const bool odd = (r.quadrant & 1U) != 0;
@@ -187,12 +188,18 @@ constexpr scaled_approximation<L> approximate_circular(std::int64_t v) noexcept 
   }
 }
 
+// The attempt at L limbs.
+template <circular_function F, std::size_t L, bool Last>
+FIXEDPOINT_INLINE constexpr std::optional<function_result> circular_attempt(
+    std::int64_t v) noexcept {
+  return round_approximation<L, Last>(approximate_circular<F, L>(v));
+}
+
 // f(x) correctly rounded: at one limb, then at four.
 template <circular_function F>
 constexpr function_result circular_result(std::int64_t v) noexcept {
-  return correctly_rounded<1, 4>([v]<std::size_t L, bool Last>() {
-    return round_approximation<L, Last>(approximate_circular<F, L>(v));
-  });
+  return correctly_rounded<1, 4>(
+      [v]<std::size_t L, bool Last>() { return circular_attempt<F, L, Last>(v); });
 }
 
 }  // namespace fixedpoint::detail::elementary

@@ -134,7 +134,7 @@ enum class inverse_function { arcsine, arccosine, arctangent };
 
 // f(v) for v = raw / 2^32 at L limbs: |f(v)| within its error bound, and the sign.
 template <inverse_function F, std::size_t L>
-constexpr scaled_approximation<L> approximate_inverse(std::int64_t v) noexcept {
+FIXEDPOINT_INLINE constexpr scaled_approximation<L> approximate_inverse(std::int64_t v) noexcept {
   const bool negative = v < 0;
   const std::uint64_t n = magnitude(v);
   constexpr std::uint64_t one = std::uint64_t{1} << 32;
@@ -160,7 +160,8 @@ constexpr scaled_approximation<L> approximate_inverse(std::int64_t v) noexcept {
 
 // atan2(y, x) for y = y_raw / 2^32 and x = x_raw / 2^32 at L limbs.
 template <std::size_t L>
-constexpr scaled_approximation<L> approximate_atan2(std::int64_t y, std::int64_t x) noexcept {
+FIXEDPOINT_INLINE constexpr scaled_approximation<L> approximate_atan2(std::int64_t y,
+                                                                      std::int64_t x) noexcept {
   const std::uint64_t ax = magnitude(x);
   const std::uint64_t ay = magnitude(y);
   if (ax == 0 && ay == 0) return approximation(wide_fraction<L>{}, 0, inverse_error(6), false);

@@ -85,7 +85,7 @@ struct scaled_approximation {
 // An attempt that keeps fewer than 40 fraction bits for the result (one limb, an exponent above
 // 16) leaves it undecided: decide_rounding needs 33, and below 40 it would seldom decide.
 template <std::size_t L, bool Last>
-constexpr std::optional<function_result> round_approximation(
+FIXEDPOINT_INLINE constexpr std::optional<function_result> round_approximation(
     const scaled_approximation<L>& a) noexcept {
   // Below 2^-33 whatever the interval (the mantissa is below 4): rounds to 0.
   if (a.exponent <= -35) return function_result::value(0);

@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "fixed/detail/platform.hpp"
 #include "fixed/detail/wide_unsigned.hpp"
 
 namespace fixedpoint::detail::elementary {
@@ -35,7 +36,7 @@ namespace fixedpoint::detail::elementary {
 // Requires 33 <= fraction_bits <= 64 * Limbs + 32; A + error may be as large as the limbs hold
 // (the interval is worked out one limb wider). n is returned in Limbs limbs, where it always fits.
 template <std::size_t Limbs>
-constexpr std::optional<wide_unsigned<Limbs>> decide_rounding(
+FIXEDPOINT_INLINE constexpr std::optional<wide_unsigned<Limbs>> decide_rounding(
     const wide_unsigned<Limbs>& approximation, std::uint64_t error,
     unsigned fraction_bits) noexcept {
   using wider = wide_unsigned<Limbs + 1>;
