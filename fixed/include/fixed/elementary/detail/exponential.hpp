@@ -46,6 +46,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "fixed/detail/integer_bits.hpp"
 #include "fixed/elementary/detail/function_result.hpp"
 #include "fixed/elementary/detail/precision_ladder.hpp"
 #include "fixed/elementary/detail/tables.hpp"
@@ -93,12 +94,11 @@ template <std::size_t L, bool Last>
 constexpr std::optional<function_result> exp_attempt(std::int64_t raw) noexcept {
   constexpr unsigned f = working_fraction_bits<L>;
   const bool negative = raw < 0;
-  const std::uint64_t magnitude =
-      negative ? 0 - static_cast<std::uint64_t>(raw) : static_cast<std::uint64_t>(raw);
-  const working<L> x = shift_left(working<L>::from_u64(magnitude), f - 32);
+  const std::uint64_t x_magnitude = magnitude(raw);
+  const working<L> x = shift_left(working<L>::from_u64(x_magnitude), f - 32);
   const working<L> ln_2 = from_table<L>(tables::ln_2);
   // m = floor(|x| / ln 2) or one less: 24204406 = floor(2^24 / ln 2), |x| 2^56 / 2^56.
-  std::uint64_t m = (magnitude * 24204406U) >> 56;
+  std::uint64_t m = (x_magnitude * 24204406U) >> 56;
   working<L> r;
   int k = 0;
   if (!negative) {

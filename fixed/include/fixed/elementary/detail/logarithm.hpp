@@ -47,6 +47,7 @@
 // Outside the domain (x <= 0) every one of them returns lowest() (the limit -infinity at 0,
 // saturated), and the checked forms are empty.
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -92,7 +93,7 @@ constexpr working<L> log_of_mantissa(std::uint64_t v, unsigned e) noexcept {
 // |ln x| and its sign for x = raw / 2^32 > 0, within 39 units.
 template <std::size_t L>
 constexpr scaled_approximation<L> log_approximation(std::uint64_t raw) noexcept {
-  const unsigned e = bit_width(working<1>::from_u64(raw)) - 1;
+  const auto e = static_cast<unsigned>(std::bit_width(raw)) - 1;
   const working<L> log_m = log_of_mantissa<L>(raw, e);
   const working<L> ln_2 = from_table<L>(tables::ln_2);
   if (e >= 32) return {multiply_by(ln_2, e - 32) + log_m, 39, 0, false};
@@ -107,7 +108,7 @@ constexpr std::optional<function_result> log_attempt(std::uint64_t raw) noexcept
 
 template <std::size_t L, bool Last>
 constexpr std::optional<function_result> log2_attempt(std::uint64_t raw) noexcept {
-  const unsigned e = bit_width(working<1>::from_u64(raw)) - 1;
+  const auto e = static_cast<unsigned>(std::bit_width(raw)) - 1;
   const working<L> log2_m = multiply(log_of_mantissa<L>(raw, e), from_table<L>(tables::log2_e));
   if (e >= 32)
     return round_approximation<L, Last>(
@@ -142,8 +143,7 @@ constexpr function_result log2_result(long_fixed x) noexcept {
   if (raw <= 0) return log_outside_domain;
   const auto v = static_cast<std::uint64_t>(raw);
   if ((v & (v - 1)) == 0)  // 2^(e - 32) exactly
-    return function_result::value(
-        (static_cast<std::int64_t>(bit_width(wide_unsigned<1>::from_u64(v))) - 33) << 32);
+    return function_result::value((static_cast<std::int64_t>(std::bit_width(v)) - 33) << 32);
   return correctly_rounded<1, 2, 4, 8>(
       [v]<std::size_t L, bool Last>() { return log2_attempt<L, Last>(v); });
 }

@@ -107,7 +107,7 @@ constexpr std::optional<function_result> pow_attempt(std::uint64_t x_magnitude, 
     if (const auto b = exact_midpoint(x_magnitude, y_raw)) return midpoint_result(*b, negative);
   }
   constexpr unsigned f = working_fraction_bits<L>;
-  const unsigned e = bit_width(working<1>::from_u64(x_magnitude)) - 1;
+  const auto e = static_cast<unsigned>(std::bit_width(x_magnitude)) - 1;
   const working<L> log2_m =
       multiply(log_of_mantissa<L>(x_magnitude, e), from_table<L>(tables::log2_e));
   const bool log_negative = e < 32;

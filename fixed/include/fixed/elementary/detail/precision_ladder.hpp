@@ -15,9 +15,10 @@
 // does not decide, it rounds its own approximation (each function's header says why that is
 // never reached for an argument it is given).
 //
-// The one-limb attempt decides nearly every argument and is inlined into its function; the
-// wider attempts, which it leaves a few arguments in a million, stand out of line as a cold path,
-// so that they neither grow the common path nor share its registers.
+// The one-limb attempt decides nearly every argument that it can decide at all: its steps (the
+// product, the rounding decision, each function's approximation) are inlined into it, and it into
+// its function where the compiler finds that worth it. The wider attempts stand out of line as a
+// cold path, so that they neither grow the common path nor share its registers.
 
 #include <array>
 #include <cstddef>
