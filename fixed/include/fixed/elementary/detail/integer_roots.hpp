@@ -16,6 +16,13 @@
 
 namespace fixedpoint::detail::elementary {
 
+// a < b, without a branch: the comparisons that step a root's estimate to the floor go either way
+// from one argument to the next, where the two-step comparison of uint128 would cost a mispredicted
+// branch each.
+constexpr bool below(uint128 a, uint128 b) noexcept {
+  return (a.high < b.high) | ((a.high == b.high) & (a.low < b.low));
+}
+
 // The product of a 128-bit number and a 64-bit one, where it is below 2^128.
 constexpr uint128 multiply_128_by_64(uint128 a, std::uint64_t b) noexcept {
   const uint128 low = multiply_64(a.low, b);
@@ -129,8 +136,8 @@ constexpr std::uint64_t floor_cube_root(uint128 n) noexcept {
   const std::uint64_t root_a = multiply_shift(multiply_shift(a, y, 64), y, 62);
   const std::uint64_t root_m = root_a >> 20;
   std::uint64_t r = e >= 0 ? root_m >> (e / 3) : root_m << (-e / 3);
-  while (r > 0 && n < cube(r)) --r;
-  while (!(n < cube(r + 1))) ++r;
+  while (r > 0 && below(n, cube(r))) --r;
+  while (!below(n, cube(r + 1))) ++r;
   return r;
 }
 

@@ -96,9 +96,13 @@ constexpr scaled_approximation<L> log_approximation(std::uint64_t raw) noexcept 
   const auto e = static_cast<unsigned>(std::bit_width(raw)) - 1;
   const working<L> log_m = log_of_mantissa<L>(raw, e);
   const working<L> ln_2 = from_table<L>(tables::ln_2);
-  if (e >= 32) return {multiply_by(ln_2, e - 32) + log_m, 39, 0, false};
-  // ln m < ln 2 <= (32 - e) ln 2: the logarithm is negative.
-  return {multiply_by(ln_2, 32 - e) - log_m, 39, 0, true};
+  // Below 1 (e < 32), ln m < ln 2 <= (32 - e) ln 2: the logarithm is negative. Both sides are
+  // formed and one chosen, without a branch on the argument.
+  const bool negative = e < 32;
+  const working<L> whole = multiply_by(ln_2, negative ? 32 - e : e - 32);
+  const working<L> below_one = whole - log_m;
+  const working<L> from_one = whole + log_m;
+  return {negative ? below_one : from_one, 39, 0, negative};
 }
 
 template <std::size_t L, bool Last>
@@ -110,10 +114,11 @@ template <std::size_t L, bool Last>
 constexpr std::optional<function_result> log2_attempt(std::uint64_t raw) noexcept {
   const auto e = static_cast<unsigned>(std::bit_width(raw)) - 1;
   const working<L> log2_m = multiply(log_of_mantissa<L>(raw, e), from_table<L>(tables::log2_e));
-  if (e >= 32)
-    return round_approximation<L, Last>(
-        {multiply_by(working_one<L>, e - 32) + log2_m, 11, 0, false});
-  return round_approximation<L, Last>({multiply_by(working_one<L>, 32 - e) - log2_m, 11, 0, true});
+  const bool negative = e < 32;  // as in log_approximation
+  const working<L> whole = multiply_by(working_one<L>, negative ? 32 - e : e - 32);
+  const working<L> below_one = whole - log2_m;
+  const working<L> from_one = whole + log2_m;
+  return round_approximation<L, Last>({negative ? below_one : from_one, 11, 0, negative});
 }
 
 template <std::size_t L, bool Last>

@@ -32,7 +32,7 @@ namespace fixedpoint::detail::elementary {
 constexpr std::uint64_t nearest_square_root(uint128 n) noexcept {
   const std::uint64_t r = floor_square_root(n);
   const uint128 excess = n - multiply_64(r, r);  // at most 2r
-  return uint128{r, 0} < excess ? r + 1 : r;
+  return below(uint128{r, 0}, excess) ? r + 1 : r;
 }
 
 // sqrt(x) for x = raw / 2^32; 0 outside the domain (x < 0).
@@ -51,7 +51,7 @@ constexpr function_result cbrt_result(std::int64_t raw) noexcept {
   const uint128 r_squared = multiply_64(r, r);
   const uint128 excess = n - multiply_128_by_64(r_squared, r);
   const uint128 threshold = multiply_128_by_64(r_squared, 12) + uint128{6 * r + 1, 0};
-  const auto root = static_cast<std::int64_t>(threshold < (excess << 3) ? r + 1 : r);
+  const auto root = static_cast<std::int64_t>(below(threshold, excess << 3) ? r + 1 : r);
   return function_result::value(raw < 0 ? -root : root);
 }
 
