@@ -11,7 +11,7 @@
 // atan(j/32) from a table plus atan(u) for u = (y - c x) / (x + c y), c = j/32 the nearest
 // 32nd to t, so |u| <= 1/62, by its Taylor series. The angle kernel states its error bound at
 // its code; the rounding decision, the fast path at one 64-bit limb and the slow path at four
-// are those of the direct functions (trigonometric.hpp; the fast path's bound for asin and acos
+// are those of the direct functions (circular.hpp; the fast path's bound for asin and acos
 // is about 2^-48.7, from a root one Newton step shorter, which leaves undecided about one
 // argument in 2^16), and so is the argument that the slow path decides: each result for an
 // argument other than the exact cases below is transcendental (if asin v, acos v, atan v or
