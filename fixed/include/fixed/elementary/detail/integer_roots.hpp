@@ -98,14 +98,11 @@ constexpr std::uint64_t floor_square_root(uint128 n) noexcept {
   // Three steps of the reciprocal root where the root has at most 48 bits, four above.
   const std::uint64_t y = reciprocal_square_root_64(a, 64 - e / 2 > 48 ? 4 : 3);
   // sqrt(m) = sqrt(a) * 2^64 = a y * 2^64, and sqrt(n) = sqrt(m) / 2^(e/2).
-  // root_m = a y * 2^2 has 66 bits; it is shifted right by e / 2 < 64 without a branch on
-  // whether that is 0 (e is 0 for a good share of the arguments and more for the others).
-  const std::uint64_t ay = multiply_shift(a, y, 64);
-  const int s = e / 2;
-  std::uint64_t r = ((ay << 2) >> s) | (((ay >> 62) << 1) << (63 - s));
+  const uint128 root_m = uint128{multiply_shift(a, y, 64), 0} << 2;
+  std::uint64_t r = (root_m >> (e / 2)).low;
   // The estimate is below the root by a few units at most; the comparisons make it exact.
-  while (below(n, multiply_64(r, r))) --r;
-  while (r != ~std::uint64_t{0} && !below(n, multiply_64(r + 1, r + 1))) ++r;
+  while (n < multiply_64(r, r)) --r;
+  while (r != ~std::uint64_t{0} && !(n < multiply_64(r + 1, r + 1))) ++r;
   return r;
 }
 
