@@ -8,13 +8,13 @@
 #include <optional>
 #include <random>
 
-#include "fixed/elementary/correct_rounding.hpp"
+#include "fixed/elementary/detail/rounding_decision.hpp"
 
 namespace {
 
-using fixedpoint::elementary::decide_rounding;
-using fixedpoint::elementary::shift_left;
-using fixedpoint::elementary::wide_unsigned;
+using fixedpoint::detail::shift_left;
+using fixedpoint::detail::wide_unsigned;
+using fixedpoint::detail::elementary::decide_rounding;
 
 // The integer nearest to v / 2^shift, and whether v / 2^shift is a midpoint.
 struct rounded_point {

@@ -6,24 +6,24 @@
 #include <cstdint>
 #include <random>
 
-#include "fixed/elementary/wide_unsigned.hpp"
+#include "fixed/detail/wide_unsigned.hpp"
 
 namespace {
 
-using fixedpoint::elementary::add_in_place;
-using fixedpoint::elementary::bit_width;
-using fixedpoint::elementary::divide_u64;
-using fixedpoint::elementary::high_limbs;
-using fixedpoint::elementary::low_bits;
-using fixedpoint::elementary::multiply_full;
-using fixedpoint::elementary::multiply_high;
-using fixedpoint::elementary::multiply_low;
-using fixedpoint::elementary::multiply_u64;
-using fixedpoint::elementary::resize;
-using fixedpoint::elementary::shift_left;
-using fixedpoint::elementary::shift_right;
-using fixedpoint::elementary::subtract_in_place;
-using fixedpoint::elementary::wide_unsigned;
+using fixedpoint::detail::add_in_place;
+using fixedpoint::detail::bit_width;
+using fixedpoint::detail::divide_u64;
+using fixedpoint::detail::high_limbs;
+using fixedpoint::detail::low_bits;
+using fixedpoint::detail::multiply_full;
+using fixedpoint::detail::multiply_high;
+using fixedpoint::detail::multiply_low;
+using fixedpoint::detail::multiply_u64;
+using fixedpoint::detail::resize;
+using fixedpoint::detail::shift_left;
+using fixedpoint::detail::shift_right;
+using fixedpoint::detail::subtract_in_place;
+using fixedpoint::detail::wide_unsigned;
 
 constexpr std::uint64_t all_ones = ~std::uint64_t{0};
 

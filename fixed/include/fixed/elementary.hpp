@@ -4,14 +4,12 @@
 // the nearest multiple of 2^-32, ties to even) in integer arithmetic only, and the constants.
 // Each function f has a plain form f(x) -> long_fixed and a checked form checked_f(x) ->
 // std::optional<long_fixed>, empty where the plain form saturates or x is outside the domain.
+// Their kernels are in fixed/elementary/detail/, in namespace fixedpoint::detail::elementary.
 
 #include "fixed/elementary/constants.hpp"
-#include "fixed/elementary/correct_rounding.hpp"
 #include "fixed/elementary/exponential.hpp"
-#include "fixed/elementary/function_result.hpp"
 #include "fixed/elementary/inverse_trigonometric.hpp"
 #include "fixed/elementary/logarithm.hpp"
 #include "fixed/elementary/power.hpp"
 #include "fixed/elementary/roots.hpp"
 #include "fixed/elementary/trigonometric.hpp"
-#include "fixed/elementary/wide_unsigned.hpp"

@@ -31,7 +31,7 @@ namespace {
 using fixedpoint::long_fixed;
 using oracle::circular_function;
 using oracle::elementary_function;
-namespace elementary = fixedpoint::elementary;
+namespace elementary = fixedpoint::detail::elementary;
 
 using root_member = oracle::family_member<test_support::function_family::roots>;
 
@@ -77,44 +77,53 @@ INSTANTIATE_TEST_SUITE_P(Shards, RootOracle,
                          shard_name<root_member>);
 
 // The approximation at L limbs that the function rounds.
-template <int L>
-elementary::circular_approximation<L> approximation(circular_function f,
-                                                    const oracle::arguments& args) {
+template <std::size_t L>
+elementary::scaled_approximation<L> approximation(circular_function f,
+                                                  const oracle::arguments& args) {
+  using elementary::circular_function;
+  using elementary::inverse_function;
   switch (f) {
-    case circular_function::sin:
-      return elementary::approximate_circular<L>(elementary::circular_function::sine, args.a);
-    case circular_function::cos:
-      return elementary::approximate_circular<L>(elementary::circular_function::cosine, args.a);
-    case circular_function::tan:
-      return elementary::approximate_circular<L>(elementary::circular_function::tangent, args.a);
-    case circular_function::asin:
-      return elementary::approximate_inverse<L>(elementary::inverse_function::arcsine, args.a);
-    case circular_function::acos:
-      return elementary::approximate_inverse<L>(elementary::inverse_function::arccosine, args.a);
-    case circular_function::atan:
-      return elementary::approximate_inverse<L>(elementary::inverse_function::arctangent, args.a);
-    case circular_function::atan2:
+    case oracle::circular_function::sin:
+      return elementary::approximate_circular<circular_function::sine, L>(args.a);
+    case oracle::circular_function::cos:
+      return elementary::approximate_circular<circular_function::cosine, L>(args.a);
+    case oracle::circular_function::tan:
+      return elementary::approximate_circular<circular_function::tangent, L>(args.a);
+    case oracle::circular_function::asin:
+      return elementary::approximate_inverse<inverse_function::arcsine, L>(args.a);
+    case oracle::circular_function::acos:
+      return elementary::approximate_inverse<inverse_function::arccosine, L>(args.a);
+    case oracle::circular_function::atan:
+      return elementary::approximate_inverse<inverse_function::arctangent, L>(args.a);
+    case oracle::circular_function::atan2:
       return elementary::approximate_atan2<L>(args.a, args.b);
   }
   return {};
 }
 
+// Whether an approximation decides the rounding (as a first attempt, which may leave it open).
+template <std::size_t L>
+bool decides(const elementary::scaled_approximation<L>& a) {
+  return elementary::round_approximation<L, false>(a).has_value();
+}
+
 // The approximation lies within its stated error of the exact value, and where it decides the
 // rounding it decides it as the oracle does; empty when it holds.
-template <int L>
+template <std::size_t L>
 std::string check_approximation(circular_function f, const oracle::arguments& args,
                                 const oracle::circular_value& value,
                                 const oracle::reference_result& expected) {
-  const elementary::circular_approximation<L> a = approximation<L>(f, args);
+  const elementary::scaled_approximation<L> a = approximation<L>(f, args);
   const std::string level = std::to_string(L) + "-limb approximation";
   if (a.saturated) {
     return expected.empty ? std::string() : level + " claims saturation, the oracle does not";
   }
   if (a.error > (std::uint64_t{1} << 60)) return {};  // gives up, as it may
   oracle::integer got;
-  mpz_import(got.get(), L, 1, sizeof(std::uint64_t), 0, 0, a.magnitude.limb);
+  mpz_import(got.get(), L, -1, sizeof(std::uint64_t), 0, 0, a.mantissa.limbs.data());
   oracle::integer exact;
-  value.scaled_magnitude(elementary::wide_fraction<L>::fraction_bits - a.scale, exact);
+  value.scaled_magnitude(static_cast<int>(elementary::working_fraction_bits<L>) - a.exponent,
+                         exact);
   mpz_sub(exact.get(), exact.get(), got.get());
   mpz_abs(exact.get(), exact.get());
   // The oracle rounds its own value: one unit more.
@@ -122,13 +131,9 @@ std::string check_approximation(circular_function f, const oracle::arguments& ar
     return level + " is " + std::to_string(mpz_get_ui(exact.get())) +
            " units off, beyond its bound " + std::to_string(a.error);
   }
-  const elementary::rounded_magnitude m =
-      elementary::round_magnitude(a.magnitude, a.scale, a.error);
-  if (!m.decided || expected.empty) return {};
-  const std::uint64_t expected_magnitude = expected.raw < 0
-                                               ? 0 - static_cast<std::uint64_t>(expected.raw)
-                                               : static_cast<std::uint64_t>(expected.raw);
-  if (m.raw != expected_magnitude) return level + " decides " + std::to_string(m.raw);
+  const auto decision = elementary::round_approximation<L, false>(a);
+  if (!decision || expected.empty) return {};
+  if (decision->raw != expected.raw) return level + " decides " + std::to_string(decision->raw);
   return {};
 }
 
@@ -185,12 +190,10 @@ TEST(CircularHardCases, AreAsNearTheBoundaryAsRecordedAndRoundCorrectly) {
     EXPECT_EQ(check_result(c.function, args, expected), "") << where;
     const auto fast = approximation<1>(c.function, args);
     if (c.distance_log2 < -28) {
-      EXPECT_FALSE(elementary::round_magnitude(fast.magnitude, fast.scale, fast.error).decided)
-          << where;
+      EXPECT_FALSE(decides(fast)) << where;
     }
     const auto slow = approximation<4>(c.function, args);
-    EXPECT_TRUE(elementary::round_magnitude(slow.magnitude, slow.scale, slow.error).decided)
-        << where;
+    EXPECT_TRUE(decides(slow)) << where;
     EXPECT_EQ(check_approximation<4>(c.function, args, value, expected), "") << where;
   }
 }
@@ -202,38 +205,48 @@ void floor_scaled(mpfr_srcptr x, int bits, oracle::integer& out) {
   mpfr_get_z(out.get(), scaled.get(), MPFR_RNDD);
 }
 
-template <std::size_t N>
-void expect_limbs(const std::array<std::uint64_t, N>& limbs, mpz_srcptr expected,
+template <std::size_t L>
+void expect_limbs(const fixedpoint::detail::wide_unsigned<L>& n, mpz_srcptr expected,
                   const std::string& what) {
   oracle::integer got;
-  mpz_import(got.get(), N, 1, sizeof(std::uint64_t), 0, 0, limbs.data());
-  EXPECT_EQ(mpz_cmp(got.get(), expected), 0) << what;
+  mpz_import(got.get(), L, -1, sizeof(std::uint64_t), 0, 0, n.limbs.data());
+  EXPECT_EQ(mpz_cmp(got.get(), expected), 0) << what << " at " << L << " limbs";
 }
 
-TEST(CircularConstantsOracle, AreTheExactValuesTruncated) {
+// The constants at L limbs, as the functions read them from the tables.
+template <std::size_t L>
+void expect_constants() {
+  constexpr int bits = static_cast<int>(elementary::wide_fraction<L>::fraction_bits);
   oracle::binary_float x(1024);
   oracle::integer expected;
   mpfr_const_pi(x.get(), MPFR_RNDN);
   mpfr_div_2ui(x.get(), x.get(), 1, MPFR_RNDN);
-  floor_scaled(x.get(), 318, expected);
-  expect_limbs(elementary::half_pi_limbs, expected.get(), "pi/2");
-
-  mpfr_ui_div(x.get(), 1, x.get(), MPFR_RNDN);  // 2/pi
-  floor_scaled(x.get(), 64, expected);
-  EXPECT_EQ(mpz_get_ui(expected.get()), elementary::two_over_pi_64);
-
+  floor_scaled(x.get(), bits, expected);
+  expect_limbs(elementary::half_pi<L>.bits, expected.get(), "pi/2");
   for (unsigned j = 0; j <= 32; ++j) {
     mpfr_set_ui(x.get(), j, MPFR_RNDN);
     mpfr_div_2ui(x.get(), x.get(), 5, MPFR_RNDN);
     mpfr_atan(x.get(), x.get(), MPFR_RNDN);
-    floor_scaled(x.get(), 254, expected);
-    expect_limbs(elementary::arctangents_of_32nds[j], expected.get(),
+    floor_scaled(x.get(), bits, expected);
+    expect_limbs(elementary::arctangents_of_32nds<L>[j].bits, expected.get(),
                  "atan(" + std::to_string(j) + "/32)");
   }
 }
 
+TEST(CircularConstantsOracle, AreTheExactValuesTruncated) {
+  expect_constants<1>();
+  expect_constants<4>();
+  expect_constants<5>();  // pi/2 for the reduction at four limbs
+  oracle::binary_float x(1024);
+  oracle::integer expected;
+  mpfr_const_pi(x.get(), MPFR_RNDN);
+  mpfr_ui_div(x.get(), 2, x.get(), MPFR_RNDN);
+  floor_scaled(x.get(), 64, expected);
+  EXPECT_EQ(mpz_get_ui(expected.get()), elementary::two_over_pi_64);
+}
+
 // The series coefficients at L limbs: floor(2^(64L - 2) / d) for d = (2i+1)!, (2i)!, 2i+1.
-template <int L>
+template <std::size_t L>
 void expect_coefficients() {
   const auto check = [](const auto& table, auto denominator, const char* what) {
     for (std::size_t i = 0; i < table.size(); ++i) {
@@ -244,7 +257,7 @@ void expect_coefficients() {
       denominator(d.get(), static_cast<unsigned long>(i));
       mpz_fdiv_q(expected.get(), expected.get(), d.get());
       oracle::integer got;
-      mpz_import(got.get(), L, 1, sizeof(std::uint64_t), 0, 0, table[i].limb);
+      mpz_import(got.get(), L, -1, sizeof(std::uint64_t), 0, 0, table[i].bits.limbs.data());
       EXPECT_EQ(mpz_cmp(got.get(), expected.get()), 0)
           << what << " " << i << " at " << L << " limbs";
     }

@@ -30,24 +30,24 @@
 
 namespace {
 
-namespace elementary = fixedpoint::elementary;
+namespace elementary = fixedpoint::detail::elementary;
 using oracle::circular_function;
 
-elementary::circular_approximation<1> approximate(circular_function f, std::int64_t a,
-                                                  std::int64_t b) {
+elementary::scaled_approximation<1> approximate(circular_function f, std::int64_t a,
+                                                std::int64_t b) {
   switch (f) {
     case circular_function::sin:
-      return elementary::approximate_circular<1>(elementary::circular_function::sine, a);
+      return elementary::approximate_circular<elementary::circular_function::sine, 1>(a);
     case circular_function::cos:
-      return elementary::approximate_circular<1>(elementary::circular_function::cosine, a);
+      return elementary::approximate_circular<elementary::circular_function::cosine, 1>(a);
     case circular_function::tan:
-      return elementary::approximate_circular<1>(elementary::circular_function::tangent, a);
+      return elementary::approximate_circular<elementary::circular_function::tangent, 1>(a);
     case circular_function::asin:
-      return elementary::approximate_inverse<1>(elementary::inverse_function::arcsine, a);
+      return elementary::approximate_inverse<elementary::inverse_function::arcsine, 1>(a);
     case circular_function::acos:
-      return elementary::approximate_inverse<1>(elementary::inverse_function::arccosine, a);
+      return elementary::approximate_inverse<elementary::inverse_function::arccosine, 1>(a);
     case circular_function::atan:
-      return elementary::approximate_inverse<1>(elementary::inverse_function::arctangent, a);
+      return elementary::approximate_inverse<elementary::inverse_function::arctangent, 1>(a);
     case circular_function::atan2:
       return elementary::approximate_atan2<1>(a, b);
   }
@@ -57,12 +57,12 @@ elementary::circular_approximation<1> approximate(circular_function f, std::int6
 // The approximation's distance from the nearest halfway point, in units of 2^-32 (as a double:
 // only for ordering), or a large value where it says nothing (saturation, a giving up).
 double approximate_distance(circular_function f, std::int64_t a, std::int64_t b) {
-  const elementary::circular_approximation<1> x = approximate(f, a, b);
+  const elementary::scaled_approximation<1> x = approximate(f, a, b);
   if (x.saturated || x.error > (std::uint64_t{1} << 40)) return 1.0;
-  const int below = elementary::wide_fraction<1>::fraction_bits - 32 - x.scale;
+  const int below = static_cast<int>(elementary::working_fraction_bits<1>) - 32 - x.exponent;
   // Where the error bound is not far below the unit, the measure would be too coarse to rank.
   if (below < 2 || std::ldexp(static_cast<double>(x.error), -below) > 0x1p-20) return 1.0;
-  const std::uint64_t units = x.magnitude.limb[0];
+  const std::uint64_t units = x.mantissa.limbs[0];
   const std::uint64_t remainder = units & ((std::uint64_t{1} << below) - 1);
   const std::uint64_t half = std::uint64_t{1} << (below - 1);
   const std::uint64_t distance = remainder > half ? remainder - half : half - remainder;
@@ -112,7 +112,7 @@ void consider(std::vector<candidate>& best, circular_function f, std::int64_t a,
 // k pi/2 * 2^32 truncated (to within a unit: the arguments near it are drawn 2^20 units wide).
 std::int64_t multiple_of_half_pi(std::uint64_t k) {
   const fixedpoint::detail::uint128 p =
-      fixedpoint::detail::multiply_64(k, elementary::half_pi_limbs[0]);
+      fixedpoint::detail::multiply_64(k, elementary::half_pi<1>.bits.limbs[0]);
   return static_cast<std::int64_t>((p.high << 34) | (p.low >> 30));  // k floor(pi/2 2^62) / 2^30
 }
 

@@ -1,8 +1,8 @@
-// Writes fixed/include/fixed/elementary/tables.hpp: the elementary functions' wide constants and
-// tables, each floor(c * 2^504) in eight 64-bit limbs, and their integer reciprocal numerators.
-// Run by hand to change a table:
+// Writes fixed/include/fixed/elementary/detail/tables.hpp: the elementary functions' wide
+// constants and tables, each floor(c * 2^504) in eight 64-bit limbs, and their integer reciprocal
+// numerators. Run by hand to change a table:
 //
-//   elementary_table_writer > fixed/include/fixed/elementary/tables.hpp
+//   elementary_table_writer > fixed/include/fixed/elementary/detail/tables.hpp
 //
 // A test compares its output with the committed header byte for byte.
 //
@@ -94,7 +94,8 @@ void print_numerators(const char* type, const char* name, int size, unsigned bit
                       std::uint64_t span) {
   std::printf("inline constexpr std::array<std::uint%s_t, %d> %s{{\n    ", type, size, name);
   for (int j = 0; j < size; ++j) {
-    std::printf("%s%" PRIu64, j == 0 ? "" : ", ", reciprocal_numerator(bits, span, static_cast<std::uint64_t>(j)));
+    std::printf("%s%" PRIu64, j == 0 ? "" : ", ",
+                reciprocal_numerator(bits, span, static_cast<std::uint64_t>(j)));
   }
   std::puts(",\n}};");
 }
@@ -105,17 +106,17 @@ int main() {
   std::printf(R"(#pragma once
 
 // Written by tests/oracle/elementary_table_writer.cpp (a test checks that its output is this
-// file); checked entry by entry against MPFR by the tests. Every wide value is floor(c * 2^504)
-// in eight limbs, least significant first, so that its L most significant limbs are
-// floor(c * 2^(64 L - 8)), the working format of the functions at L limbs (8 integer bits,
-// 64 L - 8 fraction bits).
+// file). Every wide value is floor(c * 2^504) in eight limbs, least significant first, so that
+// its L most significant limbs are floor(c * 2^(64 L - 8)), the working format of exp, log and
+// pow at L limbs (8 integer bits, 64 L - 8 fraction bits), and floor(c * 2^f) for any f up to
+// 504 is the entry shifted right by 504 - f (the circular functions' formats).
 
 #include <array>
 #include <cstdint>
 
-#include "fixed/elementary/wide_unsigned.hpp"
+#include "fixed/detail/wide_unsigned.hpp"
 
-namespace fixedpoint::elementary::tables {
+namespace fixedpoint::detail::elementary::tables {
 
 inline constexpr unsigned fraction_bits = %u;
 using wide = wide_unsigned<%d>;
@@ -141,21 +142,11 @@ using wide = wide_unsigned<%d>;
          mpfr_log(c, c, MPFR_RNDN);
          mpfr_ui_div(c, 1, c, MPFR_RNDN);
        }},
-      {"log10_2", "log10 2",
-       [](mpfr_ptr c) {
-         mpfr_set_ui(c, 2, MPFR_RNDN);
-         mpfr_log10(c, c, MPFR_RNDN);
-       }},
       {"pi", "pi", [](mpfr_ptr c) { mpfr_const_pi(c, MPFR_RNDN); }},
       {"two_over_pi", "2 / pi",
        [](mpfr_ptr c) {
          mpfr_const_pi(c, MPFR_RNDN);
          mpfr_ui_div(c, 2, c, MPFR_RNDN);
-       }},
-      {"e", "e",
-       [](mpfr_ptr c) {
-         mpfr_set_ui(c, 1, MPFR_RNDN);
-         mpfr_exp(c, c, MPFR_RNDN);
        }},
   };
   for (const constant& k : constants) {
@@ -180,6 +171,13 @@ using wide = wide_unsigned<%d>;
   print_wide_table("ln(2^32 / S_j)", "log_of_fine_reciprocals", 65, [](int j) {
     return log_of_reciprocal(32, reciprocal_numerator(32, 4096, static_cast<std::uint64_t>(j)));
   });
-  std::puts("\n}  // namespace fixedpoint::elementary::tables");
+  print_wide_table("atan(j / 32)", "arctangents_of_32nds", 33, [](int j) -> value_at_precision {
+    return [j](mpfr_ptr c) {
+      mpfr_set_si(c, j, MPFR_RNDN);
+      mpfr_div_2ui(c, c, 5, MPFR_RNDN);  // exact
+      mpfr_atan(c, c, MPFR_RNDN);
+    };
+  });
+  std::puts("\n}  // namespace fixedpoint::detail::elementary::tables");
   return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
 }

@@ -1,8 +1,9 @@
 #pragma once
 
 // What the compiler and the target offer that the core adapts to, tested in one place: a 128-bit
-// integer type, and the format of long double. Both are known to the preprocessor, so code that
-// must not even mention a missing type can test the macros; other code tests the constants.
+// integer type and the format of long double, both known to the preprocessor, so that code that
+// must not even mention a missing type can test the macros (other code tests the constants); and
+// the attribute of a cold function.
 
 #include <cfloat>
 
@@ -17,6 +18,21 @@
 #define FIXEDPOINT_LONG_DOUBLE_IS_X87 1
 #else
 #define FIXEDPOINT_LONG_DOUBLE_IS_X87 0
+#endif
+
+// A function that is seldom called, kept out of line so that its callers' common paths stay
+// small (the wide attempts of the elementary functions), and one that is inlined wherever it is
+// called, where the compiler's estimate of its size would keep it out of line (the steps of the
+// one-limb attempts).
+#if defined(__GNUC__) || defined(__clang__)
+#define FIXEDPOINT_COLD [[gnu::cold, gnu::noinline]]
+#define FIXEDPOINT_INLINE [[gnu::always_inline]] inline
+#elif defined(_MSC_VER)
+#define FIXEDPOINT_COLD __declspec(noinline)
+#define FIXEDPOINT_INLINE __forceinline
+#else
+#define FIXEDPOINT_COLD
+#define FIXEDPOINT_INLINE inline
 #endif
 
 namespace fixedpoint::detail {

@@ -1,171 +1,32 @@
 #pragma once
 
 // exp(x) and exp2(x) = 2^x of a long_fixed, correctly rounded: the exact value rounded once to the
-// nearest multiple of 2^-32 (ties to even), in integer arithmetic at 64, 128, 256 and
-// 512 bits.
+// nearest multiple of 2^-32 (ties to even), in integer arithmetic only. How each result is found,
+// and why it is the correctly rounded one: detail/exponential.hpp.
 //
-// Method. x = k ln 2 + r with an integer k and 0 <= r < ln 2 (for exp2, k = floor(x) and
-// r = frac(x) ln 2), then r = j / 64 + i / 4096 + s with 0 <= s < 2^-12, so that
-//     exp(x) = 2^k * exp(j / 64) * exp(i / 4096) * exp(s),
-// exp(j / 64) and exp(i / 4096) from tables and exp(s) from its Taylor polynomial. The result is
-// the rounding of this product at 2^-32, decided as in correct_rounding.hpp.
-//
-// Error bound, in units u = 2^-(64 L - 8) at L limbs (the working format, working_precision.hpp),
-// of the approximation A of exp(r) (1 <= exp(r) < 2.1):
-//   - ln 2 from the table is below ln 2 by less than u, so r' = x - k ln 2' differs from r by less
-//     than |k| u <= 34 u (exp2: r' = floor(frac(x) ln 2') is within 2 u); the exponential
-//     multiplies that by exp(r) < 2.1: below 72 u (exp2: 4.2 u).
-//   - exp_of_reduced (below) is within 13 u of exp(r') for an exact r'.
-//   So |A - exp(r)| <= 85 u for exp and 18 u for exp2, and the result 2^k A is within that many
-//   units of 2^(k - (64 L - 8)).
-// Why the ladder always decides: for a rational x other than 0, exp(x) is transcendental
-// (Lindemann-Weierstrass) and 2^x, for x not an integer, is irrational (x = p/q in lowest terms
-// with q > 1: 2^x rational would make 2^p a q-th power of a rational). So the true value is never
-// a midpoint between two multiples of 2^-32 except for the exact cases, handled first: exp(0) = 1
-// and exp2 of an integer (a power of two, a tie only at 2^-33, which rounds to the even 0). For
-// any other x the interval around A shrinks with the precision until it holds no midpoint.
-// The ladder stops at 512 bits (504 fraction bits, some 380 bits past the result's last bit for
-// the largest results). That it decides there for every one of the 2^64 arguments is argued,
-// not proven. An approximation with g bits beyond the rounding position after its error bound
-// fails to decide for about 2^-g of the arguments, if the bits of the true values beyond the
-// rounding position behave as random ones (the usual heuristic, which the structured near-ties
-// close to 0 do not contradict: those lie some 2^-20 to 2^-40 from a midpoint). The first attempt
-// (one limb, 56 fraction bits) keeps g = 24 - k less the 5 to 7 bits of its error bound for a
-// result below 2^(k+1), which makes it cheap for the common results below 2^8 or so (results
-// from 2^17 on it leaves to the next at once: working_precision.hpp); the second keeps g >= 50,
-// the third some 180 and the last some 430, so over all 2^64 arguments an expected 2^14 go on to
-// 256 bits and 2^-116 beyond. The nearest found by the search of
-// tests/oracle/elementary_hard_case_search.cpp (kept in
-// tests/elementary/elementary_hard_cases.hpp) lie about 2^-37 from a midpoint, which the attempt
-// at 128 bits already decides. Were an argument to need more than 512 bits, the last attempt
-// returns its own rounding, within 2^-380 of the true value (never fatal).
+// exp saturates to max() from x = 21.487 on (e^x >= 2^31 - 2^-33) and is 0 below x = -22.87;
+// exp2 saturates from x = 31 on and is 0 from x = -33 down. The checked forms are empty where the
+// plain ones saturate.
 
-#include <cstddef>
-#include <cstdint>
 #include <optional>
 
-#include "fixed/elementary/function_result.hpp"
-#include "fixed/elementary/tables.hpp"
-#include "fixed/elementary/working_precision.hpp"
+#include "fixed/elementary/detail/exponential.hpp"
 #include "fixed/long_fixed.hpp"
 
 namespace fixedpoint {
 
-namespace elementary::detail {
-
-template <std::size_t L>
-inline constexpr auto inverse_factorials = make_inverse_factorials<L, 72>();
-
-// The degree N of the Taylor polynomial of exp(s) for 0 <= s < 2^-12 at L limbs: the first
-// omitted term s^(N+1) / (N+1)! is below one unit (and the whole tail below 1.001 units).
-template <std::size_t L>
-constexpr std::size_t exp_taylor_degree() noexcept {
-  for (std::size_t n = 1; n < inverse_factorials<L>.size(); ++n)
-    if (bit_width(inverse_factorials<L>[n]) <= 12 * n) return n - 1;
-  return inverse_factorials<L>.size() - 1;
-}
-
-// An approximation of exp(r) for an exact r in [0, 0.75), within 13 units. r = j/64 + i/4096 + s
-// with 0 <= s < 2^-12, and exp(r) = exp(j/64) exp(i/4096) exp(s):
-//   - Horner's scheme h = c_N, h = c_n + floor(s h) with c_n = floor(1/n!): each step adds less
-//     than 2 units (c_n and the product's floor) to the error of s h, which s < 2^-12 shrinks, so
-//     h is within 2.001 units of the polynomial, and within 3.002 of exp(s).
-//   - T = exp(i/4096) < 1.0157 and U = exp(j/64) < 2.09 from the tables, each below by less
-//     than one unit: P = floor(U' T') within 1 + 1.0157 + 2.09 < 4.11 units of U T < 2.117
-//     (computed beside the polynomial, off its chain of products).
-//   - h < 1.0003: floor(P h) within 1 + 1.0003 * 4.11 + 2.117 * 3.002 < 11.5 < 13 units of
-//     U T exp(s).
-template <std::size_t L>
-constexpr working<L> exp_of_reduced(const working<L>& r) noexcept {
-  constexpr unsigned s_bits = working_fraction_bits<L> - 12;
-  const auto top = static_cast<std::size_t>(shift_right(r, s_bits).limbs[0]);  // r 4096
-  const working<L> s = low_bits(r, s_bits);
-  constexpr std::size_t degree = exp_taylor_degree<L>();
-  working<L> h = inverse_factorials<L>[degree];
-  for (std::size_t n = degree; n-- > 0;) h = inverse_factorials<L>[n] + multiply(s, h);
-  const working<L> tables_product = multiply(from_table<L>(tables::exp_of_64ths[top >> 6]),
-                                             from_table<L>(tables::exp_of_4096ths[top & 63]));
-  return multiply(tables_product, h);
-}
-
-// exp(x) for x = raw / 2^32 in [-23, 22) other than 0, at L limbs (error bound at the top).
-template <std::size_t L, bool Last>
-constexpr std::optional<function_result> exp_attempt(std::int64_t raw) noexcept {
-  constexpr unsigned f = working_fraction_bits<L>;
-  const bool negative = raw < 0;
-  const std::uint64_t magnitude =
-      negative ? 0 - static_cast<std::uint64_t>(raw) : static_cast<std::uint64_t>(raw);
-  const working<L> x = shift_left(working<L>::from_u64(magnitude), f - 32);
-  const working<L> ln_2 = from_table<L>(tables::ln_2);
-  // m = floor(|x| / ln 2) or one less: 24204406 = floor(2^24 / ln 2), |x| 2^56 / 2^56.
-  std::uint64_t m = (magnitude * 24204406U) >> 56;
-  working<L> r;
-  int k = 0;
-  if (!negative) {
-    // The largest m with m ln 2' <= x; r = x - m ln 2'.
-    while (multiply_by(ln_2, m + 1) <= x) ++m;
-    r = x - multiply_by(ln_2, m);
-    k = static_cast<int>(m);
-  } else {
-    // The least m with m ln 2' >= |x|; r = m ln 2' - |x|, and x = -m ln 2' + r.
-    while (multiply_by(ln_2, m) < x) ++m;
-    r = multiply_by(ln_2, m) - x;
-    k = -static_cast<int>(m);
-  }
-  return round_approximation<L, Last>({exp_of_reduced(r), 85, k, false});
-}
-
-// 2^x for x = raw / 2^32 not an integer, below 32, at L limbs (error bound at the top).
-template <std::size_t L, bool Last>
-constexpr std::optional<function_result> exp2_attempt(std::int64_t raw) noexcept {
-  const int k = static_cast<int>(raw >> 32);
-  const auto fraction = static_cast<std::uint32_t>(static_cast<std::uint64_t>(raw));
-  const working<L> r = multiply_by_fraction(from_table<L>(tables::ln_2), fraction);
-  return round_approximation<L, Last>({exp_of_reduced(r), 18, k, false});
-}
-
-}  // namespace elementary::detail
-
-namespace elementary {
-
-// e^x correctly rounded. Saturates to max() from x = 21.487 on (e^x >= 2^31 - 2^-33); 0 below
-// x = -22.87 (e^x < 2^-33).
-constexpr function_result exp_result(long_fixed x) noexcept {
-  const std::int64_t raw = to_raw(x);
-  if (raw == 0) return function_result::value(std::int64_t{1} << 32);
-  if (raw >= std::int64_t{22} << 32) return function_result::saturated(false);
-  if (raw < -(std::int64_t{23} << 32)) return function_result::value(0);  // e^-23 < 2^-33
-  return detail::correctly_rounded<1, 2, 4, 8>(
-      [raw]<std::size_t L, bool Last>() { return detail::exp_attempt<L, Last>(raw); });
-}
-
-// 2^x correctly rounded. Saturates to max() from x = 31 on; 0 below x = -33 (and at -33, the tie
-// 2^-33 rounding to the even 0).
-constexpr function_result exp2_result(long_fixed x) noexcept {
-  const std::int64_t raw = to_raw(x);
-  const std::int64_t k = raw >> 32;
-  if (k >= 31) return function_result::saturated(false);
-  if (k < -33) return function_result::value(0);
-  if ((raw & 0xFFFF'FFFF) == 0)  // 2^k exactly
-    return function_result::value(k >= -32 ? std::int64_t{1} << (32 + k) : 0);
-  return detail::correctly_rounded<1, 2, 4, 8>(
-      [raw]<std::size_t L, bool Last>() { return detail::exp2_attempt<L, Last>(raw); });
-}
-
-}  // namespace elementary
-
 constexpr long_fixed exp(long_fixed x) noexcept {
-  return elementary::exp_result(x).plain();
+  return detail::elementary::exp_result(x).plain();
 }
 constexpr long_fixed exp2(long_fixed x) noexcept {
-  return elementary::exp2_result(x).plain();
+  return detail::elementary::exp2_result(x).plain();
 }
 // Empty where exp and exp2 saturate.
 constexpr std::optional<long_fixed> checked_exp(long_fixed x) noexcept {
-  return elementary::exp_result(x).checked();
+  return detail::elementary::exp_result(x).checked();
 }
 constexpr std::optional<long_fixed> checked_exp2(long_fixed x) noexcept {
-  return elementary::exp2_result(x).checked();
+  return detail::elementary::exp2_result(x).checked();
 }
 
 }  // namespace fixedpoint

@@ -2,263 +2,57 @@
 
 // asin, acos, atan and atan2 of long_fixed, correctly rounded: the exact value rounded once to
 // the nearest multiple of 2^-32, in integer arithmetic only, the same words on every platform.
+// How each result is found, and why it is the correctly rounded one: detail/inverse_circular.hpp.
 //
-// All four are the angle of a vector (x, y) in the first quadrant, then reflected:
-//   atan(v)      the vector (1, |v|)                     the sign of v
-//   atan2(y, x)  (|x|, |y|), pi - angle for x < 0        the sign of y
-//   asin(v)      (sqrt(1 - v^2), |v|)                    the sign of v
-//   acos(v)      (|v|, sqrt(1 - v^2)), pi - angle for v < 0
-// The angle is atan(y/x) where y <= x and pi/2 - atan(x/y) otherwise; atan(t) for t in [0, 1] is
-// atan(j/32) from a table plus atan(u) for u = (y - c x) / (x + c y), c = j/32 the nearest
-// 32nd to t, so |u| <= 1/62, by its Taylor series. The angle kernel states its error bound at
-// its code; the rounding decision, the fast path at one 64-bit limb and the slow path at four
-// are those of the direct functions (trigonometric.hpp; the fast path's bound for asin and acos
-// is about 2^-48.7, from a root one Newton step shorter, which leaves undecided about one
-// argument in 2^16), and so is the argument that the slow path decides: each result for an
-// argument other than the exact cases below is transcendental (if asin v, acos v, atan v or
-// atan2 were an algebraic a != 0, then sin a, cos a or tan a would be the rational v, against
-// Lindemann-Weierstrass; and pi minus a rational, or pi/2 plus one, is transcendental since pi
-// is), so never halfway between two multiples of 2^-32.
-//
-// Exact cases, which the same path gives exactly: atan 0, asin 0, acos 1 and atan2(0, x > 0)
-// are 0; atan2(0, 0) is 0. Outside the domain (the README's table): asin of v > 1 is asin 1
-// (pi/2 rounded) and of v < -1 is asin -1, acos of v > 1 is 0 and of v < -1 is pi rounded; the
-// checked forms return no value there.
+// Outside the domain [-1, 1], asin gives asin of the nearer end, -1 or 1, and acos gives acos of
+// the nearer end (0 above 1, pi rounded below -1); their checked forms have no value there.
 
-#include <cstdint>
 #include <optional>
-#include <type_traits>
 
-#include "fixed/elementary/circular_constants.hpp"
-#include "fixed/elementary/integer_roots.hpp"
-#include "fixed/elementary/trigonometric.hpp"
-#include "fixed/elementary/wide_fraction.hpp"
+#include "fixed/elementary/detail/inverse_circular.hpp"
 #include "fixed/long_fixed.hpp"
-
-namespace fixedpoint::elementary {
-
-// atan(y/x) for 0 <= y <= x, x in [1/2, 1], each within `input_error` units (D): within
-// 4.2 D + 7.3 units of the exact angle.
-//
-// Errors, in units: c x and c y within D + 1 (c <= 1 exact); the numerator |y - c x| and the
-// denominator x + c y in [1/2, 2] within 2D + 1, doubled with both when the denominator is
-// below 1 (exact shifts): 4D + 2. u = a / b <= 1/62 for b in [1, 2] within the quotient's
-// 2 + 3.3 / 62, a's 4D + 2 over b and b's 4D + 2 times u / b: under 4.1 D + 4.2. The series
-// u (1 - w/3 + w^2/5 - ...), w = u^2, to 1/(12L - 3), in pairs (alternating_series): w within
-// 1 + (4.1 D + 4.2) / 31; the first pair 1 - w/3 within 1 + w's error / 3, each later one within
-// 2 + w's error / 5 and each partial sum past the first (at most 1/5, w^2 < 2^-23) within a unit
-// more than its pair and 0.21 more than its successor; the sum h in [0.99, 1] within
-// 2.3 + w's error / 3 < 2.7 + 0.05 D. The product u h adds 1 and
-// (2.7 + 0.05 D) / 62, the remainder below u^(12L - 1) / (12L - 1) < 2^-65 is under a unit:
-// 4.2 D + 6.3. The table's atan(j/32): 1 more.
-template <int L>
-constexpr wide_fraction<L> first_octant_angle(const wide_fraction<L>& x,
-                                              const wide_fraction<L>& y) noexcept {
-  // j = round(32 y / x) to within 1/2 + 2^-49 from the leading limbs: |y/x - j/32| <= 1/63.
-  const std::uint64_t m = y.limb[0] / (x.limb[0] >> 6);  // floor(64 y / x) but for 2^-49
-  const std::uint64_t j = (m + 1) / 2 > 32 ? 32 : (m + 1) / 2;
-  const wide_fraction<L> c = wide_fraction<L>::from_scaled(j, 5);
-  const wide_fraction<L> cx = c * x;
-  const bool below = y < cx;
-  wide_fraction<L> numerator = below ? cx - y : y - cx;
-  wide_fraction<L> denominator = x + c * y;
-  if (denominator < wide_fraction<L>::one()) {
-    numerator = shift_left(numerator, 1);
-    denominator = shift_left(denominator, 1);
-  }
-  const wide_fraction<L> u = quotient(numerator, denominator);
-  const wide_fraction<L> atan_u = u * alternating_series(inverse_odd_numbers_table<L>, u * u);
-  const auto table =
-      wide_fraction<L>::from_limbs(arctangents_of_32nds[static_cast<std::size_t>(j)]);
-  return below ? table - atan_u : table + atan_u;
-}
-
-template <int L>
-constexpr wide_fraction<L> half_pi() noexcept {
-  return wide_fraction<L>::from_limbs(half_pi_limbs);  // within 1 unit
-}
-
-// The angle of (x, y) in [0, pi/2] for x, y >= 0 with the larger in [1/2, 1], each within D
-// units: within 4.2 D + 7.3 + 1 (pi/2) units.
-template <int L>
-constexpr wide_fraction<L> quadrant_angle(const wide_fraction<L>& x,
-                                          const wide_fraction<L>& y) noexcept {
-  if (!(x < y)) return first_octant_angle(x, y);
-  return half_pi<L>() - first_octant_angle(y, x);
-}
-
-// The error bound, in units, of an inverse function's approximation from coordinates within D
-// units: twice the quadrant angle's 4.2 D + 8.3 and 2 more for pi - angle (72 for D = 6).
-constexpr std::uint64_t inverse_error(std::uint64_t input_error) noexcept {
-  return 2 * ((42 * input_error + 83 + 9) / 10 + 2);
-}
-
-// The error bound, in units, of cosine_of_arcsine<L>: the fast path's root takes one Newton step
-// fewer, and its larger error costs the rounding decision little.
-template <int L>
-inline constexpr std::uint64_t cosine_of_arcsine_error = L == 1 ? 1200 : 6;
-
-// sqrt(1 - v^2) for v = n / 2^32, n <= 2^32, within cosine_of_arcsine_error<L> units.
-template <int L>
-constexpr wide_fraction<L> cosine_of_arcsine(std::uint64_t n) noexcept {
-  // 1 - v^2 = (2^64 - n^2) / 2^64 exactly, as q = 2^64 - n^2 <= 2^64.
-  const uint128_parts q = subtract_128({1, 0}, multiply_64(n, n));
-  if constexpr (L == 1) {
-    // q < 2^64 but for n = 0. a = q * 2^e / 2^64 in [1/4, 1) for an even e; sqrt(a) = a y for
-    // y = 1/sqrt(a) after three Newton steps, its relative error from the table's 2^-6.99
-    // (1/128 and the table's truncation, 2^-14) to at most 1.5 e^2 each, 2^-13.39, 2^-26.2 and
-    // 2^-51.81 (1164 units of 2^-62), with a few units of truncation: a y within 1164 + 5
-    // units, and sqrt(1 - v^2) = sqrt(a) / 2^(e/2) within 1 more.
-    if (q.high != 0) return wide_fraction<L>::one();
-    if (q.low == 0) return {};  // n = 2^32: v = 1
-    const int e = leading_zeros_128({q.low, 0}) & ~1;
-    const std::uint64_t a = q.low << e;
-    const std::uint64_t root = multiply_64(a, reciprocal_square_root_64(a, 3)).high;  // * 2^62
-    return wide_fraction<L>::from_units(root >> (e / 2));
-  } else {
-    // Exact: q * 2^(64L - 66) units. Then w * 4^s in [1/4, 1), its reciprocal square root
-    // (within 4 units, at most 2), the root w' y within 4 + 1 and its shift back within 6.
-    const wide_fraction<L> w =
-        wide_fraction<L>::from_scaled(q.low, 64) + wide_fraction<L>::from_scaled(q.high, 0);
-    if (w.is_zero()) return w;
-    if (!(w < wide_fraction<L>::one())) return w;  // n = 0: the root of 1
-    const int s = (leading_zeros(w) - 2) / 2;
-    const wide_fraction<L> normalised = shift_left(w, 2 * s);
-    return shift_right(normalised * reciprocal_square_root(normalised), s);
-  }
-}
-
-// The scale 2^-b at which the larger of two magnitudes lies in [1/2, 1).
-constexpr int scale_of(std::uint64_t larger) noexcept {
-  return 64 - leading_zeros_128({larger, 0});
-}
-
-enum class inverse_function { arcsine, arccosine, arctangent };
-
-template <int L>
-constexpr circular_approximation<L> approximate_inverse(inverse_function f,
-                                                        std::int64_t v) noexcept {
-  const bool negative = v < 0;
-  const std::uint64_t n =
-      negative ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
-  constexpr std::uint64_t one = std::uint64_t{1} << 32;
-  circular_approximation<L> result;
-  result.error = inverse_error(6);
-  switch (f) {
-    case inverse_function::arctangent: {
-      // The vector (1, |v|), scaled so that the larger coordinate is in [1/2, 1) (exact but for
-      // the truncation at one limb of a magnitude of 63 or 64 bits: within 1 unit).
-      const int b = scale_of(n > one ? n : one);
-      result.magnitude = quadrant_angle(wide_fraction<L>::from_scaled(one, b),
-                                        wide_fraction<L>::from_scaled(n, b));
-      result.negative = negative;
-      break;
-    }
-    case inverse_function::arcsine:
-    case inverse_function::arccosine: {
-      const wide_fraction<L> sine = wide_fraction<L>::from_scaled(n > one ? one : n, 32);
-      const wide_fraction<L> cosine = cosine_of_arcsine<L>(n > one ? one : n);
-      result.error = inverse_error(cosine_of_arcsine_error<L>);
-      if (f == inverse_function::arcsine) {
-        result.magnitude = quadrant_angle(cosine, sine);
-        result.negative = negative;
-      } else {
-        result.magnitude = quadrant_angle(sine, cosine);
-        if (negative) result.magnitude = shift_left(half_pi<L>(), 1) - result.magnitude;
-      }
-      break;
-    }
-  }
-  return result;
-}
-
-template <int L>
-constexpr circular_approximation<L> approximate_atan2(std::int64_t y, std::int64_t x) noexcept {
-  const auto magnitude = [](std::int64_t r) {
-    return r < 0 ? 0 - static_cast<std::uint64_t>(r) : static_cast<std::uint64_t>(r);
-  };
-  const std::uint64_t ax = magnitude(x);
-  const std::uint64_t ay = magnitude(y);
-  circular_approximation<L> result;
-  result.error = inverse_error(6);
-  if (ax == 0 && ay == 0) return result;  // atan2(0, 0) = 0
-  const int b = scale_of(ax > ay ? ax : ay);
-  result.magnitude =
-      quadrant_angle(wide_fraction<L>::from_scaled(ax, b), wide_fraction<L>::from_scaled(ay, b));
-  if (x < 0) result.magnitude = shift_left(half_pi<L>(), 1) - result.magnitude;
-  result.negative = y < 0;
-  return result;
-}
-
-// The rounded raw value from the fast path, or the slow path where that leaves it undecided.
-template <typename Approximate>
-constexpr std::int64_t round_inverse(Approximate approximate) noexcept {
-  circular_result out;
-  const auto attempt = [&](auto a, bool last) {
-    rounded_magnitude m = round_magnitude(a.magnitude, 0, a.error);
-    if (!m.decided && !last) return false;
-    if (!m.decided) m = round_magnitude(a.magnitude, 0, 0);  // the approximation's nearest
-    out.raw = a.negative ? -static_cast<std::int64_t>(m.raw) : static_cast<std::int64_t>(m.raw);
-    return true;
-  };
-  if (!attempt(approximate(std::integral_constant<int, 1>{}), false)) {
-    attempt(approximate(std::integral_constant<int, 4>{}), true);
-  }
-  return out.raw;
-}
-
-constexpr std::int64_t inverse(inverse_function f, std::int64_t v) noexcept {
-  return round_inverse(
-      [&](auto limbs) { return approximate_inverse<decltype(limbs)::value>(f, v); });
-}
-
-}  // namespace fixedpoint::elementary
 
 namespace fixedpoint {
 
-// atan x rounded to the nearest value, for every x.
+constexpr long_fixed asin(long_fixed x) noexcept {
+  return detail::elementary::inverse_result<detail::elementary::inverse_function::arcsine>(
+             to_raw(x))
+      .plain();
+}
+constexpr long_fixed acos(long_fixed x) noexcept {
+  return detail::elementary::inverse_result<detail::elementary::inverse_function::arccosine>(
+             to_raw(x))
+      .plain();
+}
 constexpr long_fixed atan(long_fixed x) noexcept {
-  return long_fixed::from_raw(
-      elementary::inverse(elementary::inverse_function::arctangent, to_raw(x)));
+  return detail::elementary::inverse_result<detail::elementary::inverse_function::arctangent>(
+             to_raw(x))
+      .plain();
+}
+// The angle of the point (x, y) from the positive x axis, in [-pi, pi]: atan(y/x) in the right
+// half plane, pi/2 or -pi/2 on the y axis, pi for y = 0 and negative x; 0 for atan2(0, 0).
+constexpr long_fixed atan2(long_fixed y, long_fixed x) noexcept {
+  return detail::elementary::atan2_result(to_raw(y), to_raw(x)).plain();
+}
+
+// Empty outside [-1, 1].
+constexpr std::optional<long_fixed> checked_asin(long_fixed x) noexcept {
+  return detail::elementary::inverse_result<detail::elementary::inverse_function::arcsine>(
+             to_raw(x))
+      .checked();
+}
+constexpr std::optional<long_fixed> checked_acos(long_fixed x) noexcept {
+  return detail::elementary::inverse_result<detail::elementary::inverse_function::arccosine>(
+             to_raw(x))
+      .checked();
 }
 constexpr std::optional<long_fixed> checked_atan(long_fixed x) noexcept {
-  return atan(x);
-}
-
-// The angle of the point (x, y) from the positive x axis, in [-pi, pi], rounded to the nearest
-// value: atan(y/x) in the right half plane, pi/2 or -pi/2 on the y axis, pi for y = 0 and
-// negative x; 0 for atan2(0, 0).
-constexpr long_fixed atan2(long_fixed y, long_fixed x) noexcept {
-  const std::int64_t yr = to_raw(y);
-  const std::int64_t xr = to_raw(x);
-  return long_fixed::from_raw(elementary::round_inverse(
-      [&](auto limbs) { return elementary::approximate_atan2<decltype(limbs)::value>(yr, xr); }));
+  return detail::elementary::inverse_result<detail::elementary::inverse_function::arctangent>(
+             to_raw(x))
+      .checked();
 }
 constexpr std::optional<long_fixed> checked_atan2(long_fixed y, long_fixed x) noexcept {
-  return atan2(y, x);
-}
-
-// asin x rounded to the nearest value for x in [-1, 1]; asin of the nearer end, -1 or 1, outside.
-constexpr long_fixed asin(long_fixed x) noexcept {
-  return long_fixed::from_raw(
-      elementary::inverse(elementary::inverse_function::arcsine, to_raw(x)));
-}
-// The same, and no value outside [-1, 1].
-constexpr std::optional<long_fixed> checked_asin(long_fixed x) noexcept {
-  if (x < long_fixed(-1) || x > long_fixed(1)) return std::nullopt;
-  return asin(x);
-}
-
-// acos x rounded to the nearest value for x in [-1, 1]; acos of the nearer end outside (0 above
-// 1, pi rounded below -1).
-constexpr long_fixed acos(long_fixed x) noexcept {
-  return long_fixed::from_raw(
-      elementary::inverse(elementary::inverse_function::arccosine, to_raw(x)));
-}
-// The same, and no value outside [-1, 1].
-constexpr std::optional<long_fixed> checked_acos(long_fixed x) noexcept {
-  if (x < long_fixed(-1) || x > long_fixed(1)) return std::nullopt;
-  return acos(x);
+  return detail::elementary::atan2_result(to_raw(y), to_raw(x)).checked();
 }
 
 }  // namespace fixedpoint

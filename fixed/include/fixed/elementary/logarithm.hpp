@@ -1,186 +1,37 @@
 #pragma once
 
 // ln x, log2 x and log10 x of a long_fixed, correctly rounded: the exact value rounded once to
-// the nearest multiple of 2^-32 (ties to even), in integer arithmetic at 64, 128, 256 and
-// 512 bits.
+// the nearest multiple of 2^-32 (ties to even), in integer arithmetic only. How each result is
+// found, and why it is the correctly rounded one: detail/logarithm.hpp.
 //
-// Method. x = 2^(e - 32) m with 1 <= m < 2 (e + 1 the bit width of the raw value); m' is m
-// rounded down to the working format. With j the first six bits of m's fraction and the short
-// reciprocal r_j = R_j / 2^16 of 1 + j/64 rounded up (tables.hpp), z = floor(m' r_j) in the
-// working format has 1 <= z < 1 + 2^-5.99; with i the first twelve bits of z's fraction (0 to 64)
-// and s_i = S_i / 2^32 the reciprocal of 1 + i/4096 rounded up, w = floor(z s_i) has
-// 1 <= w < 1 + 2^-11.99 (m', z and w are exact at two limbs and more; at one limb they are not),
-// and
-//     ln x = (e - 32) ln 2 + ln(1 / r_j) + ln(1 / s_i) + ln(1 + u),   u = w - 1,
-// up to ln(m r_j s_i / w). That w >= 1: m' >= 1 + j/64 and z >= 1 + i/4096 are multiples of a
-// unit, so m' R_j / 2^16 >= 1 and z S_i / 2^32 >= 1 before their floors, and 1 is a whole
-// number of units.
-// ln(1 / r_j) and ln(1 / s_i) from tables and ln(1 + u) = u (1 - u/2 + u^2/3 - ...) by Horner's
-// scheme, whose partial values all lie in (0, 1], so every step is a subtraction of unsigned
-// numbers. log2 x = (e - 32) + ln(m) log2(e); log10 x = ln(x) log10(e).
-//
-// Error bound, in units u = 2^-(64 L - 8) at L limbs (working_precision.hpp):
-//   - Horner: h_n = d_n - floor(u h_(n+1)) with d_n = floor(1/n); each step adds less than 2
-//     units, shrunk by u < 2^-11.99 on the next: h within 2.001 units of the polynomial; the
-//     omitted terms are below one unit (the degree is chosen so), so h is within 3.001 units of
-//     ln(1 + u) / u, and floor(u h) within 1 + 3.001 u < 1.001 units of ln(1 + u).
-//   - ln(1 / r_j) and ln(1 / s_i) from the tables: each less than one unit below.
-//   - m' is below m by less than one unit, z below m' r_j by less than one (r_j <= 1), w below
-//     z s_i by less than one (s_i <= 1): m r_j s_i - w < 3 units, and ln(m r_j s_i / w) < 3
-//     units (w >= 1). So ln m within 6.01 units (3.01 at two limbs and more).
-//   - ln 2 from the table, times |e - 32| <= 32: within 32 units. |ln x| within 39 units.
-//   - log2: floor(ln(m) log2(e)') within 1 + 1.4427 * 6.01 + 0.6932 * 1 < 10.4 units; the
-//     integer e - 32 is exact.
-//   - log10: floor(|ln x| log10(e)') within 1 + 0.4343 * 39 + 22.2 * 1 < 41 units.
-// Why the ladder always decides: a rational x > 0 other than 1 has a transcendental ln x
-// (Lindemann-Weierstrass); log2 x is irrational unless x is a power of two (log2 x = p/q in
-// lowest terms makes x^q = 2^p, so x = 2^(p/q) rational, so q = 1); log10 x is irrational unless
-// x is a power of ten (the same argument with 10^p, and 10^-n is not a multiple of 2^-32). So
-// the true value is a midpoint between multiples of 2^-32 for no argument, and it is a multiple
-// of 2^-32 itself only for ln 1 = 0, log2 of a power of two and log10 of 1, 10, ..., 10^9, which
-// the first attempt decides at once (an exact multiple is half a unit of 2^-32 from any
-// midpoint). For every other x the interval shrinks with the precision until it holds no
-// midpoint. Where the ladder stops, and why that is enough: as for exp in exponential.hpp.
-//
-// Outside the domain (x <= 0) every one of them returns lowest() (the limit -infinity at 0,
-// saturated), and the checked forms are empty.
+// Outside the domain (x <= 0) each returns lowest() (the limit -infinity at 0, saturated), and
+// the checked forms are empty.
 
-#include <cstddef>
-#include <cstdint>
 #include <optional>
 
-#include "fixed/elementary/function_result.hpp"
-#include "fixed/elementary/tables.hpp"
-#include "fixed/elementary/working_precision.hpp"
+#include "fixed/elementary/detail/logarithm.hpp"
 #include "fixed/long_fixed.hpp"
 
 namespace fixedpoint {
 
-namespace elementary::detail {
-
-// The degree N of ln(1 + u) / u's polynomial for 0 <= u < 2^-11.99: u^N / (N + 1) is below one
-// unit.
-template <std::size_t L>
-inline constexpr std::size_t log_series_degree = (working_fraction_bits<L> * 100 + 1198) / 1199;
-
-template <std::size_t L>
-inline constexpr auto reciprocals = make_reciprocals<L, log_series_degree<L> + 1>();
-
-// ln m for m = v / 2^e in [1, 2) (e + 1 the bit width of v), within 6.01 units (bound at the
-// top).
-template <std::size_t L>
-constexpr working<L> log_of_mantissa(std::uint64_t v, unsigned e) noexcept {
-  constexpr unsigned f = working_fraction_bits<L>;
-  const working<L> m =
-      e <= f ? shift_left(working<L>::from_u64(v), f - e) : working<L>::from_u64(v >> (e - f));
-  const auto j = static_cast<std::size_t>(shift_right(m, f - 6).limbs[0] & 63);
-  // At two limbs and more m has at most 64 significant bits and f - e >= 57 zeros below them, so
-  // m R_j / 2^16 (at least 41 zeros below) and then z S_i / 2^32 are exact.
-  const working<L> z =
-      resize<L>(shift_right(multiply_u64(m, tables::reciprocal_numerators[j]), 16));
-  const auto i = static_cast<std::size_t>(shift_right(z, f - 12).limbs[0] & 127);  // at most 64
-  const working<L> z_fine =
-      resize<L>(shift_right(multiply_u64(z, tables::fine_reciprocal_numerators[i]), 32));
-  const working<L> u = z_fine - working_one<L>;
-  constexpr std::size_t degree = log_series_degree<L>;
-  working<L> h = reciprocals<L>[degree];
-  for (std::size_t n = degree; --n > 0;) h = reciprocals<L>[n] - multiply(u, h);
-  return from_table<L>(tables::log_of_reciprocals[j]) +
-         from_table<L>(tables::log_of_fine_reciprocals[i]) + multiply(u, h);
-}
-
-// |ln x| and its sign for x = raw / 2^32 > 0, within 39 units.
-template <std::size_t L>
-constexpr scaled_approximation<L> log_approximation(std::uint64_t raw) noexcept {
-  const unsigned e = bit_width(working<1>::from_u64(raw)) - 1;
-  const working<L> log_m = log_of_mantissa<L>(raw, e);
-  const working<L> ln_2 = from_table<L>(tables::ln_2);
-  if (e >= 32) return {multiply_by(ln_2, e - 32) + log_m, 39, 0, false};
-  // ln m < ln 2 <= (32 - e) ln 2: the logarithm is negative.
-  return {multiply_by(ln_2, 32 - e) - log_m, 39, 0, true};
-}
-
-template <std::size_t L, bool Last>
-constexpr std::optional<function_result> log_attempt(std::uint64_t raw) noexcept {
-  return round_approximation<L, Last>(log_approximation<L>(raw));
-}
-
-template <std::size_t L, bool Last>
-constexpr std::optional<function_result> log2_attempt(std::uint64_t raw) noexcept {
-  const unsigned e = bit_width(working<1>::from_u64(raw)) - 1;
-  const working<L> log2_m = multiply(log_of_mantissa<L>(raw, e), from_table<L>(tables::log2_e));
-  if (e >= 32)
-    return round_approximation<L, Last>(
-        {multiply_by(working_one<L>, e - 32) + log2_m, 11, 0, false});
-  return round_approximation<L, Last>({multiply_by(working_one<L>, 32 - e) - log2_m, 11, 0, true});
-}
-
-template <std::size_t L, bool Last>
-constexpr std::optional<function_result> log10_attempt(std::uint64_t raw) noexcept {
-  scaled_approximation<L> a = log_approximation<L>(raw);
-  a.mantissa = multiply(a.mantissa, from_table<L>(tables::log10_e));
-  a.error = 41;
-  return round_approximation<L, Last>(a);
-}
-
-// lowest() for x <= 0, outside the domain.
-inline constexpr function_result log_outside_domain = function_result::outside_domain(INT64_MIN);
-
-}  // namespace elementary::detail
-
-namespace elementary {
-
-// ln x correctly rounded, for x > 0; lowest() outside the domain.
-constexpr function_result log_result(long_fixed x) noexcept {
-  const std::int64_t raw = to_raw(x);
-  if (raw <= 0) return detail::log_outside_domain;
-  if (raw == std::int64_t{1} << 32) return function_result::value(0);
-  const auto v = static_cast<std::uint64_t>(raw);
-  return detail::correctly_rounded<1, 2, 4, 8>(
-      [v]<std::size_t L, bool Last>() { return detail::log_attempt<L, Last>(v); });
-}
-
-// log2 x correctly rounded, for x > 0; lowest() outside the domain.
-constexpr function_result log2_result(long_fixed x) noexcept {
-  const std::int64_t raw = to_raw(x);
-  if (raw <= 0) return detail::log_outside_domain;
-  const auto v = static_cast<std::uint64_t>(raw);
-  if ((v & (v - 1)) == 0)  // 2^(e - 32) exactly
-    return function_result::value(
-        (static_cast<std::int64_t>(bit_width(wide_unsigned<1>::from_u64(v))) - 33) << 32);
-  return detail::correctly_rounded<1, 2, 4, 8>(
-      [v]<std::size_t L, bool Last>() { return detail::log2_attempt<L, Last>(v); });
-}
-
-// log10 x correctly rounded, for x > 0; lowest() outside the domain.
-constexpr function_result log10_result(long_fixed x) noexcept {
-  const std::int64_t raw = to_raw(x);
-  if (raw <= 0) return detail::log_outside_domain;
-  const auto v = static_cast<std::uint64_t>(raw);
-  return detail::correctly_rounded<1, 2, 4, 8>(
-      [v]<std::size_t L, bool Last>() { return detail::log10_attempt<L, Last>(v); });
-}
-
-}  // namespace elementary
-
 constexpr long_fixed log(long_fixed x) noexcept {
-  return elementary::log_result(x).plain();
+  return detail::elementary::log_result(x).plain();
 }
 constexpr long_fixed log2(long_fixed x) noexcept {
-  return elementary::log2_result(x).plain();
+  return detail::elementary::log2_result(x).plain();
 }
 constexpr long_fixed log10(long_fixed x) noexcept {
-  return elementary::log10_result(x).plain();
+  return detail::elementary::log10_result(x).plain();
 }
 // Empty for x <= 0.
 constexpr std::optional<long_fixed> checked_log(long_fixed x) noexcept {
-  return elementary::log_result(x).checked();
+  return detail::elementary::log_result(x).checked();
 }
 constexpr std::optional<long_fixed> checked_log2(long_fixed x) noexcept {
-  return elementary::log2_result(x).checked();
+  return detail::elementary::log2_result(x).checked();
 }
 constexpr std::optional<long_fixed> checked_log10(long_fixed x) noexcept {
-  return elementary::log10_result(x).checked();
+  return detail::elementary::log10_result(x).checked();
 }
 
 }  // namespace fixedpoint

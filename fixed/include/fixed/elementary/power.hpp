@@ -1,189 +1,29 @@
 #pragma once
 
 // pow(x, y) = x^y of two long_fixed values, correctly rounded: the exact value rounded once to the
-// nearest multiple of 2^-32 (ties to even), in integer arithmetic at 64, 128, 256 and
-// 512 bits.
+// nearest multiple of 2^-32 (ties to even), in integer arithmetic only. How each result is found,
+// and why it is the correctly rounded one: detail/power.hpp.
 //
-// Cases, in this order:
 //   y = 0: 1 (also for x = 0 and x < 0).
 //   x = 0: 0 for y > 0; for y < 0 the pole: max(), and the checked form is empty.
 //   x < 0: for a whole y, (-1)^y |x|^y; for any other y outside the domain: 0, and the checked
 //          form is empty.
-//   x > 0: 2^(y log2 x), below.
-// Results beyond the range saturate to max() (or lowest() for a negative result below -2^31).
-//
-// Method and error bound, for |x| > 0, in units u = 2^-(64 L - 8) at L limbs
-// (working_precision.hpp). log2 |x| = (e - 32) + ln(m) log2(e) within 11 units (logarithm.hpp);
-// z = y log2 |x| = |W| log2|x| / 2^32 for the raw value W of y is then within
-// E_z = 11 |W| / 2^32 + 1 units (the floor of the product adds the 1), at most some 2^34.5.
-// z = k + f with an integer k and 0 <= f < 1 (taken from the approximation, so that its error is
-// f's), r = floor(f ln 2') within 1 + 1 + ln 2 E_z units of f ln 2, and exp_of_reduced
-// (exponential.hpp) within 13 units of exp(r) for an exact r; exp(r) < 2.1, so A is within
-// 13 + 2.1 (2 + 0.7 E_z) <= 18 + 2 E_z units of 2^f, and the result 2^k A within that many units
-// of 2^(k - (64 L - 8)). E_z grows with |y|: the first attempt (one limb, 56 fraction bits)
-// decides most results below 2^8 for |y| below 2^4 and leaves larger ones to the next; at two
-// limbs (120 fraction bits), for |y| below 2^8 some 45 bits are kept beyond the rounding position
-// after the error bound, for the largest |y| some 20, so that more of those go on to the third.
-//
-// Exact cases. x^y may be a midpoint between two multiples of 2^-32, where no precision decides
-// (pow(0.25, 16.5) = 2^-33). Write |x| = a 2^d (a odd) and y = p / 2^t (p odd, or t = 0 and p
-// = y for a whole y). x^y is rational only if x is a 2^t-th power of a rational: a = c^(2^t)
-// for an odd integer c and d = sigma 2^t; then x^y = c^p 2^(sigma p), a midpoint b 2^-33 (b odd)
-// exactly when sigma p = -33 and c^p is the odd integer b (p > 0, or c = 1). That test
-// (exact_midpoint) is made when neither of the first two attempts (64 and 128 bits) decides; a
-// midpoint rounds to even.
-// Every other x^y is either irrational (then as exp2 in exponential.hpp: the interval shrinks
-// with the precision until it holds no midpoint) or a rational that is not a midpoint, which is
-// at a positive distance from every midpoint, so that some precision decides it. That 512 bits
-// suffice for every pair of arguments is argued as in exponential.hpp, not proven: a rational
-// with a large denominator (0.75^-74 = 2^148 / 3^74) may lie some 2^-150 from a midpoint, which
-// the third attempt (256 bits) still decides.
+// Results beyond the range saturate to max() (or lowest() for a negative result below -2^31),
+// and the checked form is empty there.
 
-#include <cstddef>
-#include <cstdint>
 #include <optional>
 
-#include "fixed/elementary/exponential.hpp"
-#include "fixed/elementary/function_result.hpp"
-#include "fixed/elementary/logarithm.hpp"
-#include "fixed/elementary/tables.hpp"
-#include "fixed/elementary/working_precision.hpp"
+#include "fixed/elementary/detail/power.hpp"
 #include "fixed/long_fixed.hpp"
 
 namespace fixedpoint {
 
-namespace elementary::detail {
-
-// floor(sqrt(n)), digit by digit.
-constexpr std::uint64_t integer_square_root(std::uint64_t n) noexcept {
-  std::uint64_t root = 0;
-  std::uint64_t bit = std::uint64_t{1} << 62;
-  while (bit > n) bit >>= 2;
-  while (bit != 0) {
-    if (n >= root + bit) {
-      n -= root + bit;
-      root = (root >> 1) + bit;
-    } else {
-      root >>= 1;
-    }
-    bit >>= 2;
-  }
-  return root;
-}
-
-constexpr unsigned trailing_zeros(std::uint64_t n) noexcept {
-  unsigned count = 0;
-  while ((n & 1) == 0 && count < 64) {
-    n >>= 1;
-    ++count;
-  }
-  return count;
-}
-
-// The odd b with |x|^y = b 2^-33, for |x| = magnitude / 2^32 > 0 and y = y_raw / 2^32 other
-// than 0, when there is one (b saturated to 2^64 - 1 if it does not fit); nothing otherwise.
-// Derivation at the top of the file.
-constexpr std::optional<std::uint64_t> exact_midpoint(std::uint64_t magnitude,
-                                                      std::int64_t y_raw) noexcept {
-  const unsigned s = trailing_zeros(magnitude);
-  std::uint64_t c = magnitude >> s;
-  const int d = static_cast<int>(s) - 32;
-  const unsigned v = trailing_zeros(static_cast<std::uint64_t>(y_raw));
-  const unsigned t = v >= 32 ? 0 : 32 - v;
-  const std::int64_t p = y_raw >> (v >= 32 ? 32 : v);
-  for (unsigned i = 0; i < t; ++i) {
-    const std::uint64_t root = integer_square_root(c);
-    if (root * root != c) return std::nullopt;
-    c = root;
-  }
-  if (d % (1 << t) != 0) return std::nullopt;
-  const int sigma = d / (1 << t);
-  if (sigma == 0 || 33 % sigma != 0 || p != -33 / sigma) return std::nullopt;
-  if (c == 1) return 1;
-  if (p < 0) return std::nullopt;
-  std::uint64_t b = 1;
-  for (std::int64_t i = 0; i < p; ++i) {
-    const uint128_parts product = multiply_64(b, c);
-    if (product.high != 0) return ~std::uint64_t{0};
-    b = product.low;
-  }
-  return b;
-}
-
-// |x|^y for |x| = magnitude / 2^32 > 0, y = y_raw / 2^32, at L limbs, the result's sign being
-// `negative` (error bound at the top).
-template <std::size_t L, bool Last>
-constexpr std::optional<function_result> pow_attempt(std::uint64_t magnitude, std::int64_t y_raw,
-                                                     bool negative) noexcept {
-  constexpr unsigned f = working_fraction_bits<L>;
-  const unsigned e = bit_width(working<1>::from_u64(magnitude)) - 1;
-  const working<L> log2_m =
-      multiply(log_of_mantissa<L>(magnitude, e), from_table<L>(tables::log2_e));
-  const bool log_negative = e < 32;
-  const working<L> log2_x = log_negative ? multiply_by(working_one<L>, 32 - e) - log2_m
-                                         : multiply_by(working_one<L>, e - 32) + log2_m;
-  const std::uint64_t y_magnitude =
-      y_raw < 0 ? 0 - static_cast<std::uint64_t>(y_raw) : static_cast<std::uint64_t>(y_raw);
-  const wide_unsigned<L + 1> z = shift_right(multiply_u64(log2_x, y_magnitude), 32);
-  const std::uint64_t z_error = (y_magnitude >> 32) * 11 + 11 + 1;
-  const bool z_negative = log_negative != (y_raw < 0);
-  // |z| >= 64, far beyond its error: 2^z is above 2^63 or below 2^-64.
-  if (bit_width(z) > f + 6) {
-    if (z_negative) return function_result::value(0);
-    return function_result::saturated(negative);
-  }
-  const auto whole = static_cast<int>(shift_right(z, f).limbs[0]);
-  const working<L> fraction = resize<L>(low_bits(z, f));
-  int k = z_negative ? -whole : whole;
-  working<L> reduced = fraction;
-  if (z_negative && !fraction.is_zero()) {
-    k -= 1;
-    reduced = working_one<L> - fraction;
-  }
-  const working<L> r = multiply(reduced, from_table<L>(tables::ln_2));
-  return round_approximation<L, Last>({exp_of_reduced(r), 18 + 2 * z_error, k, negative});
-}
-
-}  // namespace elementary::detail
-
-namespace elementary {
-
-// x^y correctly rounded; the cases outside the domain and the saturations at the top of the file.
-constexpr function_result pow_result(long_fixed x, long_fixed y) noexcept {
-  const std::int64_t x_raw = to_raw(x);
-  const std::int64_t y_raw = to_raw(y);
-  constexpr std::int64_t one = std::int64_t{1} << 32;
-  if (y_raw == 0) return function_result::value(one);
-  if (x_raw == 0) return y_raw > 0 ? function_result::value(0) : function_result::saturated(false);
-  const bool y_whole = (y_raw & 0xFFFF'FFFF) == 0;
-  if (x_raw < 0 && !y_whole) return function_result::outside_domain(0);
-  const bool negative = x_raw < 0 && ((y_raw >> 32) & 1) != 0;
-  const std::uint64_t magnitude =
-      x_raw < 0 ? 0 - static_cast<std::uint64_t>(x_raw) : static_cast<std::uint64_t>(x_raw);
-  if (magnitude == static_cast<std::uint64_t>(one))
-    return function_result::value(negative ? -one : one);
-  if (const auto r = detail::pow_attempt<1, false>(magnitude, y_raw, negative)) return *r;
-  if (const auto r = detail::pow_attempt<2, false>(magnitude, y_raw, negative)) return *r;
-  if (const auto b = detail::exact_midpoint(magnitude, y_raw)) {
-    // b 2^-33 lies halfway between n = (b - 1) / 2 and n + 1 units: the even one.
-    const std::uint64_t n = *b >> 1;
-    const std::uint64_t even = n + (n & 1);
-    if (even > (negative ? std::uint64_t{1} << 63 : (std::uint64_t{1} << 63) - 1))
-      return function_result::saturated(negative);
-    return function_result::value(static_cast<std::int64_t>(negative ? 0 - even : even));
-  }
-  if (const auto r = detail::pow_attempt<4, false>(magnitude, y_raw, negative)) return *r;
-  return *detail::pow_attempt<8, true>(magnitude, y_raw, negative);
-}
-
-}  // namespace elementary
-
 constexpr long_fixed pow(long_fixed x, long_fixed y) noexcept {
-  return elementary::pow_result(x, y).plain();
+  return detail::elementary::pow_result(x, y).plain();
 }
 // Empty where pow saturates or is outside its domain (x = 0 with y < 0, x < 0 with y not whole).
 constexpr std::optional<long_fixed> checked_pow(long_fixed x, long_fixed y) noexcept {
-  return elementary::pow_result(x, y).checked();
+  return detail::elementary::pow_result(x, y).checked();
 }
 
 }  // namespace fixedpoint

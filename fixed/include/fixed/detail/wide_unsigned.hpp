@@ -1,9 +1,10 @@
 #pragma once
 
-// wide_unsigned<Limbs>: an unsigned integer of Limbs 64-bit limbs, 0 to 2^(64 * Limbs) - 1, the
-// working number of the elementary functions. Every operation is integer arithmetic on limbs,
-// built on multiply_64 for the products, so that it gives the same words on every platform
-// (with or without a 128-bit integer) and in constant expressions. Nothing allocates, nothing
+// wide_unsigned<Limbs>: an unsigned integer of Limbs 64-bit limbs, 0 to 2^(64 * Limbs) - 1, least
+// significant limb first: the one multiword number of the core, on which the elementary functions
+// work at 128 bits and more. Every operation is integer arithmetic on limbs, built on
+// multiply_64 and divide_128_by_64, so that it gives the same words on every platform (with or
+// without a 128-bit integer) and in constant expressions. Nothing allocates, nothing
 // throws, no operation has undefined behaviour for any operand: where a result does not fit,
 // the contract at the declaration says what is kept.
 
@@ -13,9 +14,10 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "fixed/wide_product.hpp"
+#include "fixed/detail/division_128.hpp"
+#include "fixed/detail/uint128.hpp"
 
-namespace fixedpoint::elementary {
+namespace fixedpoint::detail {
 
 template <std::size_t Limbs>
 struct wide_unsigned {
@@ -201,7 +203,7 @@ constexpr wide_unsigned<A + B> multiply_full(const wide_unsigned<A>& a,
   for (std::size_t i = 0; i < A; ++i) {
     std::uint64_t carry = 0;
     for (std::size_t j = 0; j < B; ++j) {
-      const uint128_parts p = multiply_64(a.limbs[i], b.limbs[j]);
+      const uint128 p = multiply_64(a.limbs[i], b.limbs[j]);
       // p + r + carry < 2^128: no carry out of the high word is lost.
       std::uint64_t low = p.low + carry;
       std::uint64_t high = p.high + (low < carry ? 1U : 0U);
@@ -223,7 +225,7 @@ constexpr wide_unsigned<L> multiply_low(const wide_unsigned<L>& a,
   for (std::size_t i = 0; i < L; ++i) {
     std::uint64_t carry = 0;
     for (std::size_t j = 0; i + j < L; ++j) {
-      const uint128_parts p = multiply_64(a.limbs[i], b.limbs[j]);
+      const uint128 p = multiply_64(a.limbs[i], b.limbs[j]);
       std::uint64_t low = p.low + carry;
       std::uint64_t high = p.high + (low < carry ? 1U : 0U);
       low += r.limbs[i + j];
@@ -243,13 +245,27 @@ constexpr wide_unsigned<L> multiply_high(const wide_unsigned<L>& a,
   return high_limbs<L>(multiply_full(a, b));
 }
 
+// floor(a * b / 2^Shift) modulo 2^(64 L): the product of two fixed-point numbers of Shift
+// fraction bits, truncated to the same format.
+template <unsigned Shift, std::size_t L>
+constexpr wide_unsigned<L> multiply_scaled(const wide_unsigned<L>& a,
+                                           const wide_unsigned<L>& b) noexcept {
+  if constexpr (L == 1) {  // the one-limb attempts' multiplication, small enough to be inlined
+    static_assert(Shift < 128);
+    return wide_unsigned<1>::from_u64(
+        (multiply_64(a.limbs[0], b.limbs[0]) >> static_cast<int>(Shift)).low);
+  } else {
+    return resize<L>(shift_right(multiply_full(a, b), Shift));
+  }
+}
+
 // The exact product a * n in L + 1 limbs, for a 64-bit n.
 template <std::size_t L>
 constexpr wide_unsigned<L + 1> multiply_u64(const wide_unsigned<L>& a, std::uint64_t n) noexcept {
   wide_unsigned<L + 1> r;
   std::uint64_t carry = 0;
   for (std::size_t i = 0; i < L; ++i) {
-    const uint128_parts p = multiply_64(a.limbs[i], n);
+    const uint128 p = multiply_64(a.limbs[i], n);
     const std::uint64_t low = p.low + carry;
     carry = p.high + (low < carry ? 1U : 0U);
     r.limbs[i] = low;
@@ -265,61 +281,21 @@ struct wide_division {
   std::uint64_t remainder = 0;
 };
 
-namespace detail {
-
-// floor((high * 2^64 + low) / divisor) and the remainder, for high < divisor (so the quotient
-// fits in 64 bits) and a divisor of at least 2^63 (normalised). Two steps of 32-bit digits with
-// the usual correction of an estimate that is at most two too large (Knuth's algorithm D).
-constexpr wide_division<1> divide_128_by_normalised_64(std::uint64_t high, std::uint64_t low,
-                                                       std::uint64_t divisor) noexcept {
-  constexpr std::uint64_t half = std::uint64_t{1} << 32;
-  const std::uint64_t divisor_high = divisor >> 32;
-  const std::uint64_t divisor_low = divisor & (half - 1);
-  std::uint64_t digits[2] = {low >> 32, low & (half - 1)};
-  std::uint64_t remainder = high;
-  std::uint64_t quotient = 0;
-  for (std::uint64_t digit : digits) {
-    // remainder < divisor; the next partial dividend is remainder * 2^32 + digit.
-    std::uint64_t estimate = remainder / divisor_high;
-    std::uint64_t estimate_remainder = remainder % divisor_high;
-    while (estimate >= half || estimate * divisor_low > ((estimate_remainder << 32) | digit)) {
-      --estimate;
-      estimate_remainder += divisor_high;
-      if (estimate_remainder >= half) break;
-    }
-    // The partial dividend minus estimate * divisor, which lies in [0, divisor): computed
-    // modulo 2^64, where it is exact.
-    remainder = ((remainder << 32) | digit) - estimate * divisor;
-    quotient = (quotient << 32) | estimate;
-  }
-  wide_division<1> result;
-  result.quotient.limbs[0] = quotient;
-  result.remainder = remainder;
-  return result;
-}
-
-}  // namespace detail
-
 // floor(a / divisor) and a mod divisor, for a divisor other than 0 (a divisor of 0 gives the
-// quotient 0 and the remainder 0, and nothing else happens).
+// quotient 0 and the remainder 0, and nothing else happens): long division by limbs, each step
+// one 128-by-64-bit division of the remainder so far and the next limb.
 template <std::size_t L>
 constexpr wide_division<L> divide_u64(const wide_unsigned<L>& a, std::uint64_t divisor) noexcept {
   wide_division<L> result;
   if (divisor == 0) return result;
-  unsigned normalising_shift = 0;
-  while ((divisor << normalising_shift) >> 63 == 0) ++normalising_shift;
-  const std::uint64_t normalised = divisor << normalising_shift;
-  // The dividend times 2^normalising_shift, one limb wider; the remainder is shifted back.
-  const wide_unsigned<L + 1> dividend = shift_left(resize<L + 1>(a), normalising_shift);
-  std::uint64_t remainder = dividend.limbs[L];
+  std::uint64_t remainder = 0;
   for (std::size_t i = L; i-- > 0;) {
-    const wide_division<1> step =
-        detail::divide_128_by_normalised_64(remainder, dividend.limbs[i], normalised);
-    result.quotient.limbs[i] = step.quotient.limbs[0];
+    const quotient_64 step = divide_128_by_64({a.limbs[i], remainder}, divisor);
+    result.quotient.limbs[i] = step.quotient;
     remainder = step.remainder;
   }
-  result.remainder = remainder >> normalising_shift;
+  result.remainder = remainder;
   return result;
 }
 
-}  // namespace fixedpoint::elementary
+}  // namespace fixedpoint::detail

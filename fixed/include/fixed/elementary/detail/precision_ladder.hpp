@@ -8,22 +8,30 @@
 // an entry at L limbs is below the true value by less than one unit.
 //
 // A function is written once as an attempt at L limbs that returns its result when the rounding
-// decides, and nothing when it does not (see correct_rounding.hpp); correctly_rounded tries
-// its precisions in turn: one limb (56 fraction bits, which decides almost every result below
-// 2^16), then 2, 4 and 8. The last attempt must return a result: where even it does not decide,
-// it rounds its own approximation (each function's header says why that is never reached for an
-// argument it is given).
+// decides, and nothing when it does not (see rounding_decision.hpp); correctly_rounded tries
+// its precisions in turn, each function its own ladder fixed at compile time: exp, log and pow
+// one limb (56 fraction bits, which decides almost every result below 2^16), then 2, 4 and 8;
+// the circular functions one limb, then 4. The last attempt must return a result: where even it
+// does not decide, it rounds its own approximation (each function's header says why that is
+// never reached for an argument it is given).
+//
+// The one-limb attempt decides nearly every argument that it can decide at all: its steps (the
+// product, the rounding decision, each function's approximation) are inlined into it, and it into
+// its function where the compiler finds that worth it. The wider attempts stand out of line as a
+// cold path, so that they neither grow the common path nor share its registers.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 
-#include "fixed/elementary/correct_rounding.hpp"
-#include "fixed/elementary/function_result.hpp"
-#include "fixed/elementary/tables.hpp"
-#include "fixed/elementary/wide_unsigned.hpp"
+#include "fixed/detail/platform.hpp"
+#include "fixed/detail/wide_unsigned.hpp"
+#include "fixed/elementary/detail/function_result.hpp"
+#include "fixed/elementary/detail/rounding_decision.hpp"
+#include "fixed/elementary/detail/tables.hpp"
 
-namespace fixedpoint::elementary::detail {
+namespace fixedpoint::detail::elementary {
 
 template <std::size_t L>
 using working = wide_unsigned<L>;
@@ -46,7 +54,7 @@ constexpr working<L> from_table(const tables::wide& entry) noexcept {
 // one unit.
 template <std::size_t L>
 constexpr working<L> multiply(const working<L>& a, const working<L>& b) noexcept {
-  return resize<L>(shift_right(multiply_full(a, b), working_fraction_bits<L>));
+  return multiply_scaled<working_fraction_bits<L>>(a, b);
 }
 
 // a * n for a 64-bit n, exact, for a product below 2^8.
@@ -69,6 +77,7 @@ struct scaled_approximation {
   std::uint64_t error = 0;
   int exponent = 0;
   bool negative = false;
+  bool saturated = false;  // the true magnitude is known to be 2^31 or more
 };
 
 // The result that an approximation rounds to, or nothing when the rounding is undecided and this
@@ -77,11 +86,11 @@ struct scaled_approximation {
 // An attempt that keeps fewer than 40 fraction bits for the result (one limb, an exponent above
 // 16) leaves it undecided: decide_rounding needs 33, and below 40 it would seldom decide.
 template <std::size_t L, bool Last>
-constexpr std::optional<function_result> round_approximation(
+FIXEDPOINT_INLINE constexpr std::optional<function_result> round_approximation(
     const scaled_approximation<L>& a) noexcept {
   // Below 2^-33 whatever the interval (the mantissa is below 4): rounds to 0.
   if (a.exponent <= -35) return function_result::value(0);
-  if (a.exponent >= 32) return function_result::saturated(a.negative);
+  if (a.saturated || a.exponent >= 32) return function_result::saturated(a.negative);
   if constexpr (!Last)
     if (a.exponent > static_cast<int>(working_fraction_bits<L>) - 40) return std::nullopt;
   const unsigned fraction_bits =
@@ -101,21 +110,33 @@ constexpr std::optional<function_result> round_approximation(
 // The first precision whose attempt decides: attempt.template operator()<L, Last>() for L of
 // First limbs, then each of Rest in turn, the last with Last = true.
 template <std::size_t First, std::size_t... Rest, class Attempt>
+constexpr function_result correctly_rounded(const Attempt& attempt) noexcept;
+
+// The attempts after the first, out of line.
+template <std::size_t... Wider, class Attempt>
+FIXEDPOINT_COLD constexpr function_result wider_attempts(const Attempt& attempt) noexcept {
+  return correctly_rounded<Wider...>(attempt);
+}
+
+template <std::size_t First, std::size_t... Rest, class Attempt>
 constexpr function_result correctly_rounded(const Attempt& attempt) noexcept {
   if constexpr (sizeof...(Rest) == 0) {
     return *attempt.template operator()<First, true>();
   } else {
     if (const auto r = attempt.template operator()<First, false>()) return *r;
-    return correctly_rounded<Rest...>(attempt);
+    if constexpr (First == 1)
+      return wider_attempts<Rest...>(attempt);
+    else
+      return correctly_rounded<Rest...>(attempt);
   }
 }
 
-// floor(2^(64 L - 8) / n!) for n = 0 to Count - 1: below 1 / n! by less than one unit (the
-// nested floors of the division by 1, 2, ..., n are the floor of the division by n!).
-template <std::size_t L, std::size_t Count>
-constexpr std::array<working<L>, Count> make_inverse_factorials() noexcept {
-  std::array<working<L>, Count> table{};
-  working<L> value = working_one<L>;
+// floor(2^FractionBits / n!) for n = 0 to Count - 1, in L limbs: below 1 / n! by less than one
+// unit (the nested floors of the division by 1, 2, ..., n are the floor of the division by n!).
+template <std::size_t L, std::size_t Count, unsigned FractionBits = working_fraction_bits<L>>
+constexpr std::array<wide_unsigned<L>, Count> make_inverse_factorials() noexcept {
+  std::array<wide_unsigned<L>, Count> table{};
+  wide_unsigned<L> value = wide_unsigned<L>::power_of_two(FractionBits);
   for (std::size_t n = 0; n < Count; ++n) {
     if (n > 0) value = divide_u64(value, n).quotient;
     table[n] = value;
@@ -123,12 +144,13 @@ constexpr std::array<working<L>, Count> make_inverse_factorials() noexcept {
   return table;
 }
 
-// floor(2^(64 L - 8) / n) for n = 0 to Count - 1 (entry 0 unused).
-template <std::size_t L, std::size_t Count>
-constexpr std::array<working<L>, Count> make_reciprocals() noexcept {
-  std::array<working<L>, Count> table{};
-  for (std::size_t n = 1; n < Count; ++n) table[n] = divide_u64(working_one<L>, n).quotient;
+// floor(2^FractionBits / n) for n = 0 to Count - 1 (entry 0 unused), in L limbs.
+template <std::size_t L, std::size_t Count, unsigned FractionBits = working_fraction_bits<L>>
+constexpr std::array<wide_unsigned<L>, Count> make_reciprocals() noexcept {
+  std::array<wide_unsigned<L>, Count> table{};
+  const auto one = wide_unsigned<L>::power_of_two(FractionBits);
+  for (std::size_t n = 1; n < Count; ++n) table[n] = divide_u64(one, n).quotient;
   return table;
 }
 
-}  // namespace fixedpoint::elementary::detail
+}  // namespace fixedpoint::detail::elementary

@@ -6,14 +6,25 @@
 // 2^-32, that multiple is the correctly rounded t; if the interval contains a midpoint between
 // two multiples, the approximation cannot tell which side t is on, and the function must try
 // again with more precision.
+//
+// One rule for an exact half, used by every function. With an error bound, an interval that holds
+// a midpoint is left undecided, whichever side of it the true value lies on. With an error of 0
+// the approximation is the true value, and a value exactly halfway rounds to the even multiple:
+// the exact cases of exp2 and pow (2^-33 and the midpoints of pow) are such values. The last
+// attempt of a ladder (precision_ladder.hpp), where it cannot decide, rounds its own
+// approximation by the same rule. That choice can change a result only where the approximation
+// itself lies exactly on a midpoint while the true value does not (none of the transcendental
+// results is ever halfway): there the true value is on either side with no way to tell, and ties
+// to even is the rule that the exact cases need, so it is the one rule for all.
 
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 
-#include "fixed/elementary/wide_unsigned.hpp"
+#include "fixed/detail/platform.hpp"
+#include "fixed/detail/wide_unsigned.hpp"
 
-namespace fixedpoint::elementary {
+namespace fixedpoint::detail::elementary {
 
 // For a true value t >= 0 and an approximation A / 2^fraction_bits with
 // |A / 2^fraction_bits - t| <= error / 2^fraction_bits:
@@ -25,7 +36,7 @@ namespace fixedpoint::elementary {
 // Requires 33 <= fraction_bits <= 64 * Limbs + 32; A + error may be as large as the limbs hold
 // (the interval is worked out one limb wider). n is returned in Limbs limbs, where it always fits.
 template <std::size_t Limbs>
-constexpr std::optional<wide_unsigned<Limbs>> decide_rounding(
+FIXEDPOINT_INLINE constexpr std::optional<wide_unsigned<Limbs>> decide_rounding(
     const wide_unsigned<Limbs>& approximation, std::uint64_t error,
     unsigned fraction_bits) noexcept {
   using wider = wide_unsigned<Limbs + 1>;
@@ -93,4 +104,4 @@ constexpr std::optional<wide_unsigned<Limbs>> decide_rounding(
   return resize<Limbs>(at_or_below_upper);
 }
 
-}  // namespace fixedpoint::elementary
+}  // namespace fixedpoint::detail::elementary

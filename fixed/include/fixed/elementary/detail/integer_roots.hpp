@@ -12,51 +12,22 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "fixed/wide_product.hpp"
+#include "fixed/detail/uint128.hpp"
 
-namespace fixedpoint::elementary {
+namespace fixedpoint::detail::elementary {
 
-// a + b, a - b (a >= b), a < b and shifts of 128-bit numbers held as two halves.
-constexpr uint128_parts add_128(uint128_parts a, uint128_parts b) noexcept {
-  const std::uint64_t low = a.low + b.low;
-  return {a.high + b.high + (low < a.low ? 1U : 0U), low};
+// a < b, without a branch: the comparisons that step a root's estimate to the floor go either way
+// from one argument to the next, where the two-step comparison of uint128 would cost a mispredicted
+// branch each.
+constexpr bool below(uint128 a, uint128 b) noexcept {
+  return (a.high < b.high) | ((a.high == b.high) & (a.low < b.low));
 }
-constexpr uint128_parts subtract_128(uint128_parts a, uint128_parts b) noexcept {
-  return {a.high - b.high - (a.low < b.low ? 1U : 0U), a.low - b.low};
-}
-constexpr bool less_128(uint128_parts a, uint128_parts b) noexcept {
-  return a.high < b.high || (a.high == b.high && a.low < b.low);
-}
-// n in [0, 128).
-constexpr uint128_parts shift_left_128(uint128_parts a, int n) noexcept {
-  if (n == 0) return a;
-  if (n >= 64) return {a.low << (n - 64), 0};
-  return {(a.high << n) | (a.low >> (64 - n)), a.low << n};
-}
-constexpr uint128_parts shift_right_128(uint128_parts a, int n) noexcept {
-  if (n == 0) return a;
-  if (n >= 64) return {0, a.high >> (n - 64)};
-  return {a.high >> n, (a.low >> n) | (a.high << (64 - n))};
-}
-// The number of leading zero bits of a non-zero 128-bit number.
-constexpr int leading_zeros_128(uint128_parts a) noexcept {
-  std::uint64_t word = a.high != 0 ? a.high : a.low;
-  int count = a.high != 0 ? 0 : 64;
-  for (int step = 32; step > 0; step /= 2) {
-    if ((word >> (64 - step)) == 0) {
-      count += step;
-      word <<= step;
-    }
-  }
-  return count;
-}
+
 // The product of a 128-bit number and a 64-bit one, where it is below 2^128.
-constexpr uint128_parts multiply_128_by_64(uint128_parts a, std::uint64_t b) noexcept {
-  const uint128_parts low = multiply_64(a.low, b);
-  return {low.high + a.high * b, low.low};
+constexpr uint128 multiply_128_by_64(uint128 a, std::uint64_t b) noexcept {
+  const uint128 low = multiply_64(a.low, b);
+  return {low.low, low.high + a.high * b};
 }
-
-namespace detail {
 
 // floor(n^(1/k)) for n < 2^63 and k of 2 or 3, bit by bit: for the tables below, built at
 // compile time.
@@ -95,11 +66,9 @@ inline constexpr std::array<std::uint16_t, 256> reciprocal_cube_roots = reciproc
 
 // floor(x * y / 2^s) for 64-bit x, y and s in [1, 64], where the result fits in 64 bits.
 constexpr std::uint64_t multiply_shift(std::uint64_t x, std::uint64_t y, int s) noexcept {
-  const uint128_parts p = multiply_64(x, y);
+  const uint128 p = multiply_64(x, y);
   return s == 64 ? p.high : (p.high << (64 - s)) | (p.low >> s);
 }
-
-}  // namespace detail
 
 // 1 / sqrt(a) for a = a_64 / 2^64 in [1/4, 1), as y * 2^62 in (2^62, 2^63], within a few units
 // of the exact value.
@@ -110,67 +79,66 @@ constexpr std::uint64_t multiply_shift(std::uint64_t x, std::uint64_t y, int s) 
 // intermediate exceeds its format. The relative error e becomes about 1.5 e^2:
 // 2^-7 from the table, then 2^-13, 2^-26, 2^-51 and 2^-64 after `steps` = 4.
 constexpr std::uint64_t reciprocal_square_root_64(std::uint64_t a_64, int steps = 4) noexcept {
-  std::uint64_t y =
-      std::uint64_t{detail::reciprocal_square_roots[static_cast<std::size_t>(a_64 >> 56)]} << 48;
+  std::uint64_t y = std::uint64_t{reciprocal_square_roots[static_cast<std::size_t>(a_64 >> 56)]}
+                    << 48;
   for (int step = 0; step < steps; ++step) {
-    const std::uint64_t ay = detail::multiply_shift(a_64, y, 64);  // a y, at most 1, * 2^62
-    const std::uint64_t ay2 = detail::multiply_shift(ay, y, 62);   // a y^2 <= 1, * 2^62
-    y = detail::multiply_shift(y, (std::uint64_t{3} << 62) - ay2, 63);
+    const std::uint64_t ay = multiply_shift(a_64, y, 64);  // a y, at most 1, * 2^62
+    const std::uint64_t ay2 = multiply_shift(ay, y, 62);   // a y^2 <= 1, * 2^62
+    y = multiply_shift(y, (std::uint64_t{3} << 62) - ay2, 63);
   }
   return y;
 }
 
 // floor(sqrt(n)) for every n < 2^128.
-constexpr std::uint64_t floor_square_root(uint128_parts n) noexcept {
-  if (n.high == 0 && n.low == 0) return 0;
+constexpr std::uint64_t floor_square_root(uint128 n) noexcept {
+  if (n == uint128{}) return 0;
   // m = n * 2^e with e even and the leading bit of m at 127 or 126: a = m / 2^128 in [1/4, 1).
-  const int e = leading_zeros_128(n) & ~1;
-  const std::uint64_t a = shift_left_128(n, e).high;  // a * 2^64, truncated
+  const int e = countl_zero(n) & ~1;
+  const std::uint64_t a = (n << e).high;  // a * 2^64, truncated
   // Three steps of the reciprocal root where the root has at most 48 bits, four above.
   const std::uint64_t y = reciprocal_square_root_64(a, 64 - e / 2 > 48 ? 4 : 3);
   // sqrt(m) = sqrt(a) * 2^64 = a y * 2^64, and sqrt(n) = sqrt(m) / 2^(e/2).
-  const uint128_parts root_m = shift_left_128({0, detail::multiply_shift(a, y, 64)}, 2);
-  std::uint64_t r = shift_right_128(root_m, e / 2).low;
+  const uint128 root_m = uint128{multiply_shift(a, y, 64), 0} << 2;
+  std::uint64_t r = (root_m >> (e / 2)).low;
   // The estimate is below the root by a few units at most; the comparisons make it exact.
-  while (less_128(n, multiply_64(r, r))) --r;
-  while (r != ~std::uint64_t{0} && !less_128(n, multiply_64(r + 1, r + 1))) ++r;
+  while (n < multiply_64(r, r)) --r;
+  while (r != ~std::uint64_t{0} && !(n < multiply_64(r + 1, r + 1))) ++r;
   return r;
 }
 
 // floor(cbrt(n)) for every n < 2^128 (the result is below 2^43).
-constexpr std::uint64_t floor_cube_root(uint128_parts n) noexcept {
-  if (n.high == 0 && n.low == 0) return 0;
+constexpr std::uint64_t floor_cube_root(uint128 n) noexcept {
+  if (n == uint128{}) return 0;
   const auto cube = [](std::uint64_t r) { return multiply_128_by_64(multiply_64(r, r), r); };
   // m = n * 2^e with e a multiple of 3 and the leading bit of m at 125, 124 or 123:
   // a = m / 2^126 in [1/8, 1).
-  const int spare = leading_zeros_128(n) - 2;  // 125 less the leading bit's position
+  const int spare = countl_zero(n) - 2;  // 125 less the leading bit's position
   const int e = spare >= 0 ? spare - spare % 3 : -3;
-  const uint128_parts m = e >= 0 ? shift_left_128(n, e) : shift_right_128(n, -e);
-  const std::uint64_t a = shift_right_128(m, 62).low;  // a * 2^64, truncated
+  const uint128 m = e >= 0 ? n << e : n >> -e;
+  const std::uint64_t a = (m >> 62).low;  // a * 2^64, truncated
   // y = a^(-1/3) in (1, 2] as y * 2^62, by Newton's step y' = y (4 - a y^3) / 3, which like the
   // square root's is concave with its maximum at the root: the iterates stay below it but for
   // the truncations, a unit or two. The relative error becomes about 2 e^2: 2^-6.6 from the
   // table, then 2^-12, 2^-23 and 2^-45, enough for a root below 2^43. Each step is a chain of
   // three multiplications: y^2 is formed beside a y, and y / 3 beside both.
   constexpr std::uint64_t one_third = 0x5555'5555'5555'5555ULL;  // floor(2^64 / 3)
-  std::uint64_t y = std::uint64_t{detail::reciprocal_cube_roots[static_cast<std::size_t>(a >> 56)]}
-                    << 48;
+  std::uint64_t y = std::uint64_t{reciprocal_cube_roots[static_cast<std::size_t>(a >> 56)]} << 48;
   for (int step = 0; step < 3; ++step) {
-    const std::uint64_t ay = detail::multiply_shift(a, y, 64);  // a y, about 1 at most, * 2^62
-    const std::uint64_t y2 = detail::multiply_shift(y, y, 63);  // y^2 <= 4, * 2^61
-    const std::uint64_t y_third = detail::multiply_shift(y, one_third, 64);  // y / 3, * 2^62
-    const std::uint64_t ay3 = detail::multiply_shift(ay, y2, 61);  // a y^3, about 1, * 2^62
+    const std::uint64_t ay = multiply_shift(a, y, 64);               // a y, about 1 at most, * 2^62
+    const std::uint64_t y2 = multiply_shift(y, y, 63);               // y^2 <= 4, * 2^61
+    const std::uint64_t y_third = multiply_shift(y, one_third, 64);  // y / 3, * 2^62
+    const std::uint64_t ay3 = multiply_shift(ay, y2, 61);            // a y^3, about 1, * 2^62
     // (4 - a y^3) * 2^62 = 2^64 - a y^3 * 2^62, below 2^64 and about 3 * 2^62 (the table's
     // start leaves a y^3 above 0.9).
-    y = detail::multiply_shift(y_third, 0 - ay3, 62);
+    y = multiply_shift(y_third, 0 - ay3, 62);
   }
   // cbrt(m) = cbrt(a) * 2^42 = a y^2 * 2^42, and cbrt(n) = cbrt(m) / 2^(e/3).
-  const std::uint64_t root_a = detail::multiply_shift(detail::multiply_shift(a, y, 64), y, 62);
+  const std::uint64_t root_a = multiply_shift(multiply_shift(a, y, 64), y, 62);
   const std::uint64_t root_m = root_a >> 20;
   std::uint64_t r = e >= 0 ? root_m >> (e / 3) : root_m << (-e / 3);
-  while (r > 0 && less_128(n, cube(r))) --r;
-  while (!less_128(n, cube(r + 1))) ++r;
+  while (r > 0 && below(n, cube(r))) --r;
+  while (!below(n, cube(r + 1))) ++r;
   return r;
 }
 
-}  // namespace fixedpoint::elementary
+}  // namespace fixedpoint::detail::elementary

@@ -2,15 +2,15 @@
 
 // The result of an elementary function, from which both of its forms are read: the plain form
 // (a long_fixed always: the correctly rounded value, or the saturation or out-of-domain value
-// stated in the README's table) and the checked form (std::optional<long_fixed>, empty wherever
-// the plain form saturates or the argument is outside the domain).
+// stated with each function) and the checked form (std::optional<long_fixed>, empty wherever the
+// plain form saturates or the argument is outside the domain).
 
 #include <cstdint>
 #include <optional>
 
 #include "fixed/long_fixed.hpp"
 
-namespace fixedpoint::elementary {
+namespace fixedpoint::detail::elementary {
 
 struct function_result {
   std::int64_t raw = 0;  // the plain form's value, raw / 2^32
@@ -36,4 +36,4 @@ struct function_result {
   friend constexpr bool operator==(function_result, function_result) noexcept = default;
 };
 
-}  // namespace fixedpoint::elementary
+}  // namespace fixedpoint::detail::elementary
