@@ -15,7 +15,7 @@
 #include <optional>
 
 #include "fixed/detail/fixed_point_kernels.hpp"
-#include "fixed/elementary/integer_roots.hpp"
+#include "fixed/elementary/detail/integer_roots.hpp"
 #include "fixed/fixed_point.hpp"
 #include "fixed/rounding.hpp"
 
@@ -27,7 +27,7 @@ namespace detail {
 template <class S, int F>
 constexpr bounded_raw<S> fixed_point_square_root(S raw, rounding mode) noexcept {
   const detail::uint128 n = detail::uint128{detail::pattern_of(raw), 0} << F;
-  const std::uint64_t r = elementary::floor_square_root({n.high, n.low});
+  const std::uint64_t r = elementary::floor_square_root(n);
   const detail::uint128 excess = n - detail::multiply_64(r, r);  // from 0 to 2r
   bool up = false;
   switch (mode) {
