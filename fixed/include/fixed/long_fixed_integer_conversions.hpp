@@ -22,18 +22,12 @@
 #include <optional>
 #include <utility>
 
+#include "fixed/integer_value.hpp"
 #include "fixed/long_fixed.hpp"
 #include "fixed/long_fixed_limits.hpp"
 #include "fixed/rounding.hpp"
 
 namespace fixedpoint {
-
-// The integer types, bool and the character types aside.
-template <class T>
-concept integer_value =
-    std::integral<T> && !std::same_as<T, bool> && !std::same_as<T, char> &&
-    !std::same_as<T, wchar_t> && !std::same_as<T, char8_t> && !std::same_as<T, char16_t> &&
-    !std::same_as<T, char32_t>;
 
 namespace integer_conversion_detail {
 
@@ -81,7 +75,8 @@ template <integer_value I>
 constexpr I to_integer_sat(long_fixed v, rounding mode = rounding::toward_zero) noexcept {
   const std::int64_t rounded = integer_conversion_detail::rounded_integer(v, mode);
   if (std::cmp_less(rounded, std::numeric_limits<I>::min())) return std::numeric_limits<I>::min();
-  if (std::cmp_greater(rounded, std::numeric_limits<I>::max())) return std::numeric_limits<I>::max();
+  if (std::cmp_greater(rounded, std::numeric_limits<I>::max()))
+    return std::numeric_limits<I>::max();
   return static_cast<I>(rounded);
 }
 
