@@ -11,12 +11,9 @@
 
 #include <algorithm>
 #include <bit>
-#include <cfloat>
-#include <cmath>
 #include <cstdint>
-#include <cstring>
-#include <limits>
 
+#include "fixed/detail/floating_decoding.hpp"
 #include "fixed/fatal_errors.hpp"
 
 namespace fixedpoint::extended_fraction {
@@ -37,89 +34,71 @@ constexpr std::uint64_t low_bits(int count) {  // count in [0, 63]
   return (std::uint64_t{1} << count) - 1;
 }
 
+// The largest exponent, in decoded_floating's terms, of a normal value below 2^32 with a
+// significand of `digits` bits (its leading bit 2^(digits - 1)): every finite value with a
+// larger one is 2^32 or more, and no subnormal value of the format has one.
+constexpr int greatest_exponent_below_2_to_32(int digits) {
+  return 32 - digits;
+}
+
 // |x| for a double below 2^32 in magnitude; 2^32 and up, the infinities and NaN end the
 // program.
 inline extended_value decode(double x) {
-  static_assert(std::numeric_limits<double>::is_iec559 &&
-                std::numeric_limits<double>::digits == 53);
-  const auto bits = std::bit_cast<std::uint64_t>(x);
-  const auto biased_exponent = static_cast<int>((bits >> 52) & 0x7FF);
-  if (biased_exponent >= 1023 + 32) floating_point_domain_error();
-  // Zero and the subnormals have no implicit bit and the scale of biased exponent 1.
-  const bool normal = biased_exponent != 0;
-  return {(bits & low_bits(52)) | (as_word(normal) << 52), std::max(biased_exponent, 1) - 1023 - 52,
-          (bits >> 63) != 0};
+  const detail::decoded_floating d = detail::decode_floating(x);
+  if (!d.is_number() || d.exponent > greatest_exponent_below_2_to_32(53)) {
+    floating_point_domain_error();
+  }
+  return {d.significand.low, d.exponent, d.negative};
 }
 
-// |x| for a long double, by frexp, ldexp and trunc, which are exact: for any long double
-// format that is not the x87 one. A format with more than 64 significand bits (binary128) has
-// |x| rounded to 64 bits, nearest even, as loading it into the extended format would; a value
-// that rounds up to 2^32 ends the program like one of 2^32 or more.
-template <class Floating>
-extended_value decode_by_frexp(Floating x) {
-  const Floating magnitude = std::fabs(x);
-  if (!(magnitude < static_cast<Floating>(4294967296.0))) floating_point_domain_error();
-  int binary_exponent = 0;
-  const Floating mantissa = std::frexp(magnitude, &binary_exponent);  // [0.5, 1), or 0
-  // Up to half the smallest extended denormal, 2^-16446 (a tie, to even), a value loads as 0.
-  // Any other value below the extended normal range loads as a non-zero denormal whose exact
-  // bits do not matter: its scaled fraction is positive and below 1 either way.
-  if (binary_exponent < -16445 ||
-      (binary_exponent == -16445 && mantissa == static_cast<Floating>(0.5))) {
-    return {0, -1, std::signbit(x)};
+// |x| for a long double of more than 64 significand bits (binary128), rounded to 64 bits,
+// nearest even, as loading it into the extended format would round it; a value that rounds up
+// to 2^32 ends the program like one of 2^32 or more. Up to half the smallest extended denormal,
+// 2^-16446 (a tie, to even), a value loads as 0. Any other value below the extended normal range
+// loads as a non-zero denormal whose exact bits do not matter: its scaled fraction is positive
+// and below 1 either way.
+inline extended_value rounded_to_extended(const detail::decoded_floating& d) {
+  if (!d.is_number()) floating_point_domain_error();
+  const detail::leading_64_bits leading = detail::cut_to_64_bits(d);
+  if (leading.significand == 0) return {0, -1, d.negative};
+  // Normalised: where the significand had more than 64 bits its top bit is set already, so
+  // nothing was cut off where it moves.
+  const int normalising = std::countl_zero(leading.significand);
+  std::uint64_t significand = leading.significand << normalising;
+  int exponent = leading.exponent - normalising;
+  // |x| = m * 2^(exponent + 64) with m in [1/2, 1).
+  const int binary_exponent = exponent + 64;
+  const bool power_of_two =
+      significand == std::uint64_t{1} << 63 && !leading.half && !leading.below_half;
+  if (binary_exponent < -16445 || (binary_exponent == -16445 && power_of_two)) {
+    return {0, -1, d.negative};
   }
-  const Floating scaled = std::ldexp(mantissa, 64);  // [2^63, 2^64), or 0
-  const Floating whole = std::trunc(scaled);
-  const Floating rest = scaled - whole;  // [0, 1); non-zero only beyond 64 significand bits
-  auto significand = static_cast<std::uint64_t>(whole);
-  int exponent = binary_exponent - 64;
-  if (rest > static_cast<Floating>(0.5) ||
-      (rest == static_cast<Floating>(0.5) && (significand & 1) != 0)) {
+  if (leading.half && (leading.below_half || (significand & 1) != 0)) {
     ++significand;
     if (significand == 0) {  // carried out of 64 bits
       significand = std::uint64_t{1} << 63;
       ++exponent;
     }
   }
-  if (exponent > -32) floating_point_domain_error();  // rounded up to 2^32
-  return {significand, exponent, std::signbit(x)};
+  if (exponent > -32) floating_point_domain_error();  // 2^32 or more, rounded or not
+  return {significand, exponent, d.negative};
 }
-
-#if (defined(__x86_64__) || defined(__i386__)) && LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384
-#define FIXEDPOINT_LONG_DOUBLE_IS_X87_EXTENDED 1
-
-// |x| read from the x87 extended layout: the 64-bit significand with its explicit integer bit,
-// then the sign and the 15-bit biased exponent. Besides 2^32 and up, the infinities and NaN,
-// an unnormal (integer bit clear under a non-zero exponent) ends the program: the
-// floating-point unit rejects it as an invalid operand.
-inline extended_value decode_x87(long double x) {
-  std::uint64_t significand = 0;
-  std::uint16_t sign_and_exponent = 0;
-  std::memcpy(&significand, &x, sizeof significand);
-  std::memcpy(&sign_and_exponent, reinterpret_cast<const unsigned char*>(&x) + sizeof significand,
-              sizeof sign_and_exponent);
-  const int biased_exponent = sign_and_exponent & 0x7FFF;
-  const bool integer_bit = (significand >> 63) != 0;
-  if (biased_exponent >= 16383 + 32 || (biased_exponent != 0 && !integer_bit)) {
-    floating_point_domain_error();
-  }
-  // Denormals and pseudo-denormals (exponent field 0) have the scale of exponent field 1.
-  return {significand, std::max(biased_exponent, 1) - 16383 - 63, (sign_and_exponent >> 15) != 0};
-}
-#endif
 
 // |x| for a long double below 2^32 in magnitude; 2^32 and up, the infinities and NaN end the
-// program.
+// program, and so do the x87's invalid encodings (the floating-point unit rejects them as
+// operands).
 inline extended_value decode(long double x) {
-#ifdef FIXEDPOINT_LONG_DOUBLE_IS_X87_EXTENDED
-  return decode_x87(x);
-#else
-  if constexpr (std::numeric_limits<long double>::digits == 53) {
-    return decode(static_cast<double>(x));  // long double is double: exact
+  if constexpr (detail::long_double_layout == detail::long_double_format::binary64) {
+    return decode(static_cast<double>(x));  // exact
+  } else if constexpr (detail::long_double_layout == detail::long_double_format::x87_extended) {
+    const detail::decoded_floating d = detail::decode_floating(x);
+    if (!d.is_number() || d.exponent > greatest_exponent_below_2_to_32(64)) {
+      floating_point_domain_error();
+    }
+    return {d.significand.low, d.exponent, d.negative};
   } else {
-    return decode_by_frexp(x);
+    return rounded_to_extended(detail::decode_floating(x));
   }
-#endif
 }
 
 // v = quotient * 2^count + rest, for count 0 or more: from 64 on all of v is the rest.

@@ -220,7 +220,7 @@ TEST(FloatingConversion, OutOfRangeValuesEndTheProgram) {
 #endif
 }
 
-#ifdef FIXEDPOINT_LONG_DOUBLE_IS_X87_EXTENDED
+#if FIXEDPOINT_LONG_DOUBLE_IS_X87
 long double x87_from_fields(std::uint64_t significand, std::uint16_t sign_and_exponent) {
   long double x = 0;
   std::memcpy(&x, &significand, sizeof significand);
@@ -315,36 +315,40 @@ std::uint64_t decoded_bits(const fixedpoint::extended_fraction::extended_value& 
   return value.negative ? 0 - magnitude : magnitude;
 }
 
-// Where the decoding by bit fields is used, the portable decoding by frexp gives the same words.
-TEST(FloatingConversion, PortableDecodingMatchesTheBitFields) {
+// The path for a long double wider than the extended format, which rounds the significand to 64
+// bits, gives the words of the direct path for every value that has 64 bits or fewer: it is
+// checked here on doubles (and x87 values), where it has nothing to round, natively too.
+TEST(FloatingConversion, RoundingPathMatchesTheDirectDecoding) {
+  using fixedpoint::detail::decode_floating;
   using fixedpoint::extended_fraction::decode;
-  using fixedpoint::extended_fraction::decode_by_frexp;
+  using fixedpoint::extended_fraction::rounded_to_extended;
   std::cout << "random seed " << random_seed << '\n';
   random_values values(random_seed);
   int failures = 0;
   for (int i = 0; i < random_count && failures < 10; ++i) {
     const auto x = values.next<double>();
-    const std::uint64_t by_fields = decoded_bits<true>(decode(x));
-    const std::uint64_t by_frexp = decoded_bits<true>(decode_by_frexp(x));
-    if (by_fields != by_frexp) {
+    const std::uint64_t direct = decoded_bits<true>(decode(x));
+    const std::uint64_t by_rounding = decoded_bits<true>(rounded_to_extended(decode_floating(x)));
+    if (direct != by_rounding) {
       ++failures;
-      ADD_FAILURE() << "double " << hex_text(x) << std::hex << ": " << by_fields << " by fields, "
-                    << by_frexp << " by frexp";
+      ADD_FAILURE() << "double " << hex_text(x) << std::hex << ": " << direct << " directly, "
+                    << by_rounding << " by the rounding path";
     }
-#ifdef FIXEDPOINT_LONG_DOUBLE_IS_X87_EXTENDED
+#if FIXEDPOINT_LONG_DOUBLE_IS_X87
     const auto y = values.next<long double>();
-    const std::uint64_t extended_by_fields = decoded_bits<false>(decode(y));
-    const std::uint64_t extended_by_frexp = decoded_bits<false>(decode_by_frexp(y));
-    if (extended_by_fields != extended_by_frexp) {
+    const std::uint64_t extended_direct = decoded_bits<false>(decode(y));
+    const std::uint64_t extended_by_rounding =
+        decoded_bits<false>(rounded_to_extended(decode_floating(y)));
+    if (extended_direct != extended_by_rounding) {
       ++failures;
-      ADD_FAILURE() << "long double " << hex_text(y) << std::hex << ": " << extended_by_fields
-                    << " by fields, " << extended_by_frexp << " by frexp";
+      ADD_FAILURE() << "long double " << hex_text(y) << std::hex << ": " << extended_direct
+                    << " directly, " << extended_by_rounding << " by the rounding path";
     }
 #endif
   }
 }
 
-#if LDBL_MANT_DIG == 64 && (defined(__x86_64__) || defined(__i386__))
+#if FIXEDPOINT_LONG_DOUBLE_IS_X87
 // The conversion done directly in x87 arithmetic, long double being the extended format here:
 // an independent account of the words.
 std::uint64_t x87_conversion(long double x, bool round_product_to_double) {

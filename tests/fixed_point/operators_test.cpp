@@ -13,41 +13,15 @@
 #include "exact_oracle.hpp"
 #include "fixed/fixed_point.hpp"
 #include "formats.hpp"
+#include "mismatches.hpp"
 
 namespace {
 
 using fixed_point_test::for_each_format;
+using fixed_point_test::format_name;
+using fixed_point_test::mismatches;
 using fixedpoint::fixed_point;
 using fixedpoint::rounding;
-
-template <class T>
-std::string format_name() {
-  using S = typename T::storage_type;
-  return std::string(std::is_signed_v<S> ? "int" : "uint") + std::to_string(sizeof(S) * 8) + "/" +
-         std::to_string(T::fraction_bits);
-}
-
-// Reports the first few mismatches of a format, with its operands, and counts the rest.
-class mismatches {
- public:
-  explicit mismatches(std::string format) : format_(std::move(format)) {}
-  ~mismatches() { EXPECT_EQ(count_, 0) << format_ << ": " << count_ << " mismatches"; }
-  mismatches(const mismatches&) = delete;
-  mismatches& operator=(const mismatches&) = delete;
-
-  template <class S>
-  void check(bool ok, const char* what, S a, S b) {
-    if (ok) return;
-    if (++count_ <= 5) {
-      ADD_FAILURE() << format_ << " " << what << " a=" << static_cast<std::int64_t>(a)
-                    << " b=" << static_cast<std::int64_t>(b);
-    }
-  }
-
- private:
-  std::string format_;
-  int count_ = 0;
-};
 
 TEST(FixedPointOperators, ArithmeticMatchesExactIntegers) {
   for_each_format([]<class T>() {

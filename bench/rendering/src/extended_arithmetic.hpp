@@ -23,6 +23,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "fixed/detail/floating_decoding.hpp"
 #include "fixed/wide_product.hpp"
 
 namespace bench {
@@ -79,31 +80,23 @@ class extended_float {
 
   // Exact; v must be finite.
   static constexpr extended_float from_double(double v) noexcept {
-    const auto bits = std::bit_cast<std::uint64_t>(v);
-    const bool negative = (bits >> 63) != 0;
-    const auto biased_exponent = static_cast<int>((bits >> 52) & 0x7FFU);
-    const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1U);
-    if (biased_exponent == 0) return normalised(negative, fraction, -1074);  // zero or subnormal
-    return normalised(negative, fraction | (std::uint64_t{1} << 52), biased_exponent - 1075);
+    const fixedpoint::detail::decoded_floating d = fixedpoint::detail::decode_floating(v);
+    return normalised(d.negative, d.significand.low, d.exponent);
   }
 
   // v must be finite. A long double of more than 64 significand bits is rounded to 64, nearest
   // even, as loading it into an x87 register would round it, but without the x87's exponent
   // range: a binary128 value below 2^-16382 keeps 64 significant bits where the x87 would make
   // it subnormal or zero. Such values do not exist on the x87, whose texts are thus unaffected.
-  static extended_float from_long_double(long double v) noexcept {
-    const bool negative = std::signbit(v);
-    if (v == 0.0L) return extended_float(negative, 0, 0);
-    int binary_exponent = 0;
-    const long double fraction = std::frexp(std::fabs(v), &binary_exponent);  // [1/2, 1)
-    const long double scaled = std::ldexp(fraction, 64);                      // [2^63, 2^64)
-    const auto head = static_cast<std::uint64_t>(scaled);  // truncated toward zero
-    if constexpr (std::numeric_limits<long double>::digits <= 64) {
-      return extended_float(negative, head, binary_exponent - 64);
-    } else {
-      const long double rest = scaled - static_cast<long double>(head);  // exact, [0, 1)
-      return rounded(negative, head, binary_exponent - 64, rest >= 0.5L, rest != 0.5L);
+  static constexpr extended_float from_long_double(long double v) noexcept {
+    const fixedpoint::detail::decoded_floating d = fixedpoint::detail::decode_floating(v);
+    const fixedpoint::detail::leading_64_bits leading = fixedpoint::detail::cut_to_64_bits(d);
+    // Anything cut off leaves a significand whose top bit is set.
+    if (!leading.half && !leading.below_half) {
+      return normalised(d.negative, leading.significand, leading.exponent);
     }
+    return rounded(d.negative, leading.significand, leading.exponent, leading.half,
+                   leading.below_half);
   }
 
   // significand * 2^exponent for any significand, exactly.

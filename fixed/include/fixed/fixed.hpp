@@ -5,7 +5,8 @@
 // the value. Beside the operators: the saturating, checked and rounded arithmetic, the
 // conversions from and to integers of every type, and those from and to floating values at the
 // exact scale 2^32; the decimal text (to_chars, from_chars, the _lf literal, stream extraction,
-// format options). The {fmt} formatter is in long_fixed_fmt.hpp, not included here.
+// format options). The {fmt} formatter is in long_fixed_fmt.hpp, not included here. And the
+// fixed_point template of every format, for new code (fixed_point_all.hpp).
 
 #include "fixed/long_fixed.hpp"
 #include "fixed/long_fixed_chars.hpp"
@@ -19,3 +20,4 @@
 #include "fixed/elementary.hpp"
 #include "fixed/long_fixed_overflow.hpp"
 #include "fixed/rounding.hpp"
+#include "fixed/fixed_point_all.hpp"

@@ -15,6 +15,12 @@
 //     fraction bits and integer bits, and a sign if the source has one); explicit otherwise,
 //     rounded to nearest, ties to even, modulo 2^W. fixed_point_cast and its saturating and
 //     checked forms take a rounding mode.
+//   - from float, double and long double: explicit, at the exact scale 2^F, rounded to
+//     nearest, ties to even; never fatal: beyond the range (an infinity included) lowest() or
+//     max() by the sign, and NaN gives 0. Usable in constant expressions. from_floating and
+//     checked_from_floating (fixed_point_conversions.hpp) take a rounding mode.
+//   - to float, double and long double: explicit, raw / 2^F rounded once to nearest, ties to
+//     even (exact where the type's significand holds the storage).
 //   - + and - (binary and unary), ++ and --: exact, modulo 2^W, as Storage's own arithmetic
 //     would be without its promotions and its undefined overflow.
 //   - * and /: the exact result rounded to nearest, ties to even, then modulo 2^W.
@@ -38,8 +44,10 @@
 #include <type_traits>
 
 #include "fixed/detail/fixed_point_kernels.hpp"
+#include "fixed/detail/floating_scaling.hpp"
 #include "fixed/integer_value.hpp"
 #include "fixed/rounding.hpp"
+#include "fixed/standard_floating.hpp"
 
 namespace fixedpoint {
 
@@ -95,6 +103,18 @@ class fixed_point {
   constexpr explicit(!holds_format<S, F>) fixed_point(fixed_point<S, F> v) noexcept
       : raw_(detail::rescale<Storage, FractionBits, S, F>(v.raw(), rounding::to_nearest_even)
                  .wrapped) {}
+
+  // x * 2^F rounded to an integer, to nearest with ties to even; beyond the range, an infinity
+  // included, lowest() or max() by the sign; NaN gives 0.
+  template <standard_floating T>
+  constexpr explicit fixed_point(T x) noexcept
+      : raw_(detail::scale_floating<Storage, FractionBits>(x, rounding::to_nearest_even).raw) {}
+
+  // raw / 2^F rounded once to nearest, ties to even.
+  template <standard_floating T>
+  constexpr explicit operator T() const noexcept {
+    return detail::scaled_to_floating<T, FractionBits>(raw_);
+  }
 
   // The value raw / 2^F.
   static constexpr fixed_point from_raw(Storage raw) noexcept {

@@ -93,7 +93,9 @@ template <class T>
 constexpr bool fits_in(uint128 q, bool is_signed) noexcept {
   const bool negative = is_signed && is_negative(q);
   if (negative) {
-    return std::is_signed_v<T> && q.high == ~std::uint64_t{0} &&
+    // q = low - 2^64 where high is all ones: in range when low read as signed is negative and
+    // not below the lowest value.
+    return std::is_signed_v<T> && q.high == ~std::uint64_t{0} && as_signed(q.low) < 0 &&
            as_signed(q.low) >= static_cast<std::int64_t>(std::numeric_limits<T>::lowest());
   }
   return q.high == 0 && q.low <= static_cast<std::uint64_t>(std::numeric_limits<T>::max());

@@ -33,6 +33,13 @@ struct uint128 {
   }
   friend constexpr uint128 operator-(uint128 a) noexcept { return uint128{} - a; }
 
+  friend constexpr uint128 operator&(uint128 a, uint128 b) noexcept {
+    return {a.low & b.low, a.high & b.high};
+  }
+  friend constexpr uint128 operator|(uint128 a, uint128 b) noexcept {
+    return {a.low | b.low, a.high | b.high};
+  }
+
   // Shifts by 0 to 127 places; bits beyond either end are lost.
   friend constexpr uint128 operator<<(uint128 v, int places) noexcept {
     if (places == 0) return v;

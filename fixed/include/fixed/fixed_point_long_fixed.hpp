@@ -1,0 +1,77 @@
+#pragma once
+
+// q32_32 and long_fixed, the same format with different semantics: each converts to the other
+// by its raw value, unchanged (to_long_fixed, to_q32_32), and every elementary function of
+// long_fixed takes a q32_32 with the same result, bit for bit, as the long_fixed of the same
+// raw value. sqrt and checked_sqrt are those of every format (fixed_point_sqrt.hpp), which give
+// long_fixed's results for q32_32.
+//
+// The overloads are templates that take exactly q32_32, so that a call with a long_fixed or with
+// an integer (sqrt(2)) still finds long_fixed's function alone.
+
+#include <concepts>
+#include <optional>
+
+#include "fixed/elementary.hpp"
+#include "fixed/fixed_point.hpp"
+#include "fixed/fixed_point_sqrt.hpp"
+#include "fixed/long_fixed.hpp"
+
+namespace fixedpoint {
+
+constexpr long_fixed to_long_fixed(q32_32 v) noexcept {
+  return long_fixed::from_raw(v.raw());
+}
+constexpr q32_32 to_q32_32(long_fixed v) noexcept {
+  return q32_32::from_raw(to_raw(v));
+}
+
+namespace long_fixed_bridge_detail {
+
+constexpr std::optional<q32_32> to_q32_32(std::optional<long_fixed> v) noexcept {
+  if (!v) return std::nullopt;
+  return fixedpoint::to_q32_32(*v);
+}
+
+}  // namespace long_fixed_bridge_detail
+
+// f(x) and checked_f(x) for q32_32, through long_fixed's f.
+#define FIXEDPOINT_Q32_32_UNARY(f)                                             \
+  template <std::same_as<q32_32> T>                                            \
+  constexpr T f(T x) noexcept {                                                \
+    return to_q32_32(f(to_long_fixed(x)));                                     \
+  }                                                                            \
+  template <std::same_as<q32_32> T>                                            \
+  constexpr std::optional<T> checked_##f(T x) noexcept {                       \
+    return long_fixed_bridge_detail::to_q32_32(checked_##f(to_long_fixed(x))); \
+  }
+#define FIXEDPOINT_Q32_32_BINARY(f)                                                              \
+  template <std::same_as<q32_32> T>                                                              \
+  constexpr T f(T x, T y) noexcept {                                                             \
+    return to_q32_32(f(to_long_fixed(x), to_long_fixed(y)));                                     \
+  }                                                                                              \
+  template <std::same_as<q32_32> T>                                                              \
+  constexpr std::optional<T> checked_##f(T x, T y) noexcept {                                    \
+    return long_fixed_bridge_detail::to_q32_32(checked_##f(to_long_fixed(x), to_long_fixed(y))); \
+  }
+
+FIXEDPOINT_Q32_32_UNARY(cbrt)
+FIXEDPOINT_Q32_32_UNARY(exp)
+FIXEDPOINT_Q32_32_UNARY(exp2)
+FIXEDPOINT_Q32_32_UNARY(log)
+FIXEDPOINT_Q32_32_UNARY(log2)
+FIXEDPOINT_Q32_32_UNARY(log10)
+FIXEDPOINT_Q32_32_UNARY(sin)
+FIXEDPOINT_Q32_32_UNARY(cos)
+FIXEDPOINT_Q32_32_UNARY(tan)
+FIXEDPOINT_Q32_32_UNARY(asin)
+FIXEDPOINT_Q32_32_UNARY(acos)
+FIXEDPOINT_Q32_32_UNARY(atan)
+FIXEDPOINT_Q32_32_BINARY(hypot)
+FIXEDPOINT_Q32_32_BINARY(pow)
+FIXEDPOINT_Q32_32_BINARY(atan2)
+
+#undef FIXEDPOINT_Q32_32_UNARY
+#undef FIXEDPOINT_Q32_32_BINARY
+
+}  // namespace fixedpoint

@@ -1,0 +1,68 @@
+#pragma once
+
+// The square root of every fixed_point format, correctly rounded: for x = V / 2^F,
+// sqrt(x) * 2^F = sqrt(V * 2^F), and V * 2^F < 2^128, so the result is the exact integer root r
+// = floor(sqrt(V * 2^F)) and one exact comparison for the rounding mode (by default to nearest;
+// a root is never halfway between two integers, since (r + 1/2)^2 is not an integer).
+//
+//   sqrt(x, mode)          the root; 0 for a negative x; max() where the root is beyond the
+//                          range, which happens only in formats with fewer than two integer
+//                          bits (the root of a value below 1 is above it)
+//   checked_sqrt(x, mode)  the same, or nothing for a negative x or a root beyond the range
+
+#include <cstdint>
+#include <limits>
+#include <optional>
+
+#include "fixed/detail/fixed_point_kernels.hpp"
+#include "fixed/elementary/integer_roots.hpp"
+#include "fixed/fixed_point.hpp"
+#include "fixed/rounding.hpp"
+
+namespace fixedpoint {
+
+namespace fixed_point_roots_detail {
+
+// sqrt(V * 2^F) for V >= 0 rounded by mode, in the storage, flagged where beyond the range.
+template <class S, int F>
+constexpr detail::bounded_raw<S> square_root(S raw, rounding mode) noexcept {
+  const detail::uint128 n = detail::uint128{detail::pattern_of(raw), 0} << F;
+  const std::uint64_t r = elementary::floor_square_root({n.high, n.low});
+  const detail::uint128 excess = n - detail::multiply_64(r, r);  // from 0 to 2r
+  bool up = false;
+  switch (mode) {
+    case rounding::to_nearest_even:
+      up = excess > detail::uint128{r, 0};
+      break;
+    case rounding::toward_positive:
+      up = excess != detail::uint128{};
+      break;
+    case rounding::toward_zero:
+    case rounding::toward_negative:
+      break;
+  }
+  // r + 1 is at most 2^64.
+  const detail::uint128 root = detail::uint128{r, 0} + detail::uint128{up ? 1U : 0U, 0};
+  return detail::to_storage<S>(root, false, false);
+}
+
+}  // namespace fixed_point_roots_detail
+
+template <class S, int F>
+constexpr fixed_point<S, F> sqrt(fixed_point<S, F> x,
+                                 rounding mode = rounding::to_nearest_even) noexcept {
+  if (detail::is_negative_value(x.raw())) return fixed_point<S, F>{};
+  return fixed_point<S, F>::from_raw(
+      fixed_point_roots_detail::square_root<S, F>(x.raw(), mode).saturated);
+}
+
+template <class S, int F>
+constexpr std::optional<fixed_point<S, F>> checked_sqrt(
+    fixed_point<S, F> x, rounding mode = rounding::to_nearest_even) noexcept {
+  if (detail::is_negative_value(x.raw())) return std::nullopt;
+  const auto r = fixed_point_roots_detail::square_root<S, F>(x.raw(), mode);
+  if (r.overflow) return std::nullopt;
+  return fixed_point<S, F>::from_raw(r.wrapped);
+}
+
+}  // namespace fixedpoint
