@@ -75,8 +75,14 @@ bounded_answer rounded_and_fitted(const fixed_format& f, integer& numerator,
   return fitted(f, numerator);
 }
 
-// numerator * 2^power (any power), a stored value of f, rounded and fitted.
+// numerator * 2^power (any power), a stored value of f, rounded and fitted. A power beyond
+// ±200 gives what ±200 gives (the numerators here are below 2^128): a multiple of 2^200 is 0
+// modulo 2^64 and beyond every range, and below 2^-72 of a unit the quotient is 0 or -1 with a
+// rest below one half either way. That keeps counts such as INT_MAX from making numbers of
+// 2^31 bits.
 bounded_answer scaled(const fixed_format& f, integer& numerator, long power, direction d) {
+  constexpr long far = 200;
+  power = power > far ? far : power < -far ? -far : power;
   if (power >= 0) {
     mpz_mul_2exp(numerator.get(), numerator.get(), static_cast<mp_bitcnt_t>(power));
     return fitted(f, numerator);
@@ -142,7 +148,7 @@ bounded_answer quotient(const fixed_format& f, std::uint64_t a, std::uint64_t b,
   return rounded_and_fitted(f, x, y, d);
 }
 
-bounded_answer shift(const fixed_format& f, std::uint64_t v, int count, direction d) {
+bounded_answer shift(const fixed_format& f, std::uint64_t v, long count, direction d) {
   integer x;
   set_stored(x, f, v);
   return scaled(f, x, count, d);

@@ -50,7 +50,7 @@ bounded_answer product(const fixed_format& f, std::uint64_t a, std::uint64_t b, 
 // Va / Vb.
 bounded_answer quotient(const fixed_format& f, std::uint64_t a, std::uint64_t b, direction d);
 // V * 2^count, for any count.
-bounded_answer shift(const fixed_format& f, std::uint64_t v, int count, direction d);
+bounded_answer shift(const fixed_format& f, std::uint64_t v, long count, direction d);
 // The value of pattern v of format from, in format to (an integer type being a format of
 // fraction bits 0).
 bounded_answer conversion(const fixed_format& from, const fixed_format& to, std::uint64_t v,
