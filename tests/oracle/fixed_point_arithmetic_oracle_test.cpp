@@ -1,8 +1,9 @@
 // The fixed-point template's arithmetic against GMP's exact results, over a spread of formats
 // (fixed_point_oracle_formats.hpp): + - and negation, * and / in every rounding mode, shifts by
-// any count, and the comparisons; each operator, and each of the saturating, checked,
-// overflowing and wrapping forms, against the exact result rounded as it rounds, then fitted.
-// Every pair of operands of the 8-bit formats, random ones of the wider formats.
+// any count, the square root and the comparisons; each operator, and each of the saturating,
+// checked, overflowing and wrapping forms, against the exact result rounded as it rounds, then
+// fitted. Every pair of operands of the 8-bit formats (every operand of the 16-bit ones for the
+// operations of one), random ones of the wider formats.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 
 #include "fixed/fixed_point.hpp"
 #include "fixed/fixed_point_arithmetic.hpp"
+#include "fixed/fixed_point_sqrt.hpp"
 #include "fixed/rounding.hpp"
 #include "oracle/bounded_models.hpp"
 #include "oracle/fixed_point_inputs.hpp"
@@ -251,6 +253,30 @@ TYPED_TEST(FixedPointArithmeticOracle, ShiftsScaleByPowersOfTwoThenFit) {
       if (!right_failure.empty()) run.mismatch(index, hex(v) + " >>" + where + right_failure);
     }
   });
+}
+
+TYPED_TEST(FixedPointArithmeticOracle, SquareRootsAreTheExactRootRoundedAsChosen) {
+  using Fixed = TypeParam;
+  constexpr oracle::fixed_format f = TestFixture::format;
+  fixed_point_run run("square root", f);
+  oracle::for_each_operand(
+      run, f, [&](oracle::case_random& random) { return oracle::random_pattern(f, random); },
+      [&](std::uint64_t index, std::uint64_t v) {
+        const Fixed x = from_pattern<Fixed>(v);
+        for (std::size_t m = 0; m < test_support::rounding_modes.size(); ++m) {
+          const rounding mode = test_support::rounding_modes[m];
+          // 0 for a negative value, max() for a root beyond the range; checked_sqrt gives
+          // nothing for either.
+          const bounded_forms<Fixed> forms{std::nullopt, std::nullopt, fixedpoint::sqrt(x, mode),
+                                           fixedpoint::checked_sqrt(x, mode), std::nullopt};
+          const std::string failure =
+              mismatch_of(reference::square_root(f, v, oracle::all_directions[m]), forms);
+          if (!failure.empty()) {
+            run.mismatch(index, "sqrt " + hex(v) + ", " + test_support::rounding_mode_names[m] +
+                                    ": " + failure);
+          }
+        }
+      });
 }
 
 TYPED_TEST(FixedPointArithmeticOracle, ComparisonsOrderTheExactValues) {

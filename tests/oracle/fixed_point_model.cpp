@@ -220,6 +220,34 @@ long double to_long_double(const fixed_format& f, std::uint64_t v) {
   return mpfr_get_ld(value.get(), MPFR_RNDN);
 }
 
+// sqrt(S / 2^F) * 2^F = sqrt(S * 2^F): the integer root r and its rest S * 2^F - r^2. The root
+// lies above r + 1/2 exactly when the rest exceeds r, since (r + 1/2)^2 = r^2 + r + 1/4.
+bounded_answer square_root(const fixed_format& f, std::uint64_t v, direction d) {
+  integer x;
+  set_stored(x, f, v);
+  if (mpz_sgn(x.get()) < 0) return {0, 0, true};
+  mpz_mul_2exp(x.get(), x.get(), static_cast<mp_bitcnt_t>(f.fraction_bits));
+  integer root;
+  integer rest;
+  mpz_sqrtrem(root.get(), rest.get(), x.get());
+  bool up = false;
+  if (mpz_sgn(rest.get()) != 0) {
+    switch (d) {
+      case direction::nearest_even:
+        up = mpz_cmp(rest.get(), root.get()) > 0;
+        break;
+      case direction::up:
+        up = true;
+        break;
+      case direction::toward_zero:
+      case direction::down:
+        break;
+    }
+  }
+  if (up) mpz_add_ui(root.get(), root.get(), 1);
+  return fitted(f, root);
+}
+
 int compare(const fixed_format& f, std::uint64_t a, std::uint64_t b) {
   integer x;
   integer y;

@@ -65,6 +65,9 @@ float to_float(const fixed_format& f, std::uint64_t v);
 double to_double(const fixed_format& f, std::uint64_t v);
 long double to_long_double(const fixed_format& f, std::uint64_t v);
 
+// sqrt(V) rounded in the direction d; no result (saturated 0) for a negative V.
+bounded_answer square_root(const fixed_format& f, std::uint64_t v, direction d);
+
 // -1, 0 or 1 as Va is below, equal to or above Vb (both of format f).
 int compare(const fixed_format& f, std::uint64_t a, std::uint64_t b);
 

@@ -98,6 +98,18 @@ TEST(FixedPointModel, ShiftsAndConversionsScaleByPowersOfTwo) {
   expect_answer(reference::from_integer(int8_q4, false, 8), 0x80, 0x7F, true);
 }
 
+TEST(FixedPointModel, SquareRootsRoundTheExactRoot) {
+  // sqrt(2) = 1.414..., 0x16 in 4 fraction bits (1.375) below, 0x17 above, nearer 0x17;
+  // sqrt(2.25) = 1.5 exactly; the root of 0.5 in unsigned 0.8 is 0.707..., 0xB5 nearest.
+  expect_answer(reference::square_root(int8_q4, 0x20, direction::down), 0x16, 0x16, false);
+  expect_answer(reference::square_root(int8_q4, 0x20, direction::nearest_even), 0x17, 0x17, false);
+  expect_answer(reference::square_root(int8_q4, 0x24, direction::up), 0x18, 0x18, false);
+  expect_answer(reference::square_root(uint8_q8, 0x80, direction::nearest_even), 0xB5, 0xB5, false);
+  // The root of 0.99... in unsigned 0.8 rounds up to 1, beyond the range.
+  expect_answer(reference::square_root(uint8_q8, 0xFF, direction::up), 0x00, 0xFF, true);
+  expect_answer(reference::square_root(int8_q4, 0xF0, direction::up), 0, 0, true);
+}
+
 TEST(FixedPointModel, FloatingValuesAreExactRationals) {
   // The double nearest 0.1 is 0x1999999999999A * 2^-56, exact in 64 fraction bits; 2^-70 is
   // below their unit.
