@@ -275,3 +275,7 @@ using q32_32 = fixed_point<std::int64_t, 32>;
 using q48_16 = fixed_point<std::int64_t, 16>;
 
 }  // namespace fixedpoint
+
+// Their std::numeric_limits and std::hash, which every use of the type must see.
+#include "fixed/fixed_point_hash.hpp"    // IWYU pragma: export
+#include "fixed/fixed_point_limits.hpp"  // IWYU pragma: export

@@ -184,6 +184,15 @@ constexpr bounded_raw<S> multiply(S a, S b, rounding mode) noexcept {
     if constexpr (F == 0) {
       static_cast<void>(mode);
       return to_storage<S>(product, is_signed, negative);
+    } else if constexpr (F < 64) {
+      // Biased for the rounding (the product has room: its magnitude is at most 2^126 signed,
+      // below 2^128 - 2^64 unsigned), then cut to bits F to F + 127.
+      const std::uint64_t bias = floor_bias(mode, negative, ((product.low >> F) & 1) != 0, F);
+      const uint128 biased = product + uint128{bias, 0};
+      const std::uint64_t low = (biased.low >> F) | (biased.high << (64 - F));
+      const std::uint64_t high =
+          is_signed ? as_bits(as_signed(biased.high) >> F) : biased.high >> F;
+      return to_storage<S>({low, high}, is_signed, negative);
     } else {
       return to_storage<S>(shift_right_rounded(product, is_signed, F, mode), is_signed, negative);
     }
