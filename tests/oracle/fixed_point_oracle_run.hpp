@@ -4,13 +4,14 @@
 // is narrow enough, random otherwise (each from its own stream, as in oracle_random.hpp), and the
 // report of its mismatches.
 //
-// The random cases number 100,000 per format and operation, or FIXEDPOINT_ORACLE_CASES where it
-// is set (as `make sweep` does).
+// The random cases number FIXEDPOINT_ORACLE_CASES / 32 per format and operation: 31,250 in
+// `make test`, 31,250,000 in `make sweep`. These oracles run as some 300 tests of random cases
+// (one per wide format and operation) against about a dozen of the other oracles, so a full
+// count each would multiply the time of both.
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <utility>
 
@@ -19,26 +20,24 @@
 
 namespace oracle {
 
-inline constexpr std::uint64_t fixed_point_default_case_count = 100'000;
+// The share of FIXEDPOINT_ORACLE_CASES that each format and operation runs.
+inline constexpr std::uint64_t fixed_point_case_divisor = 32;
 
 class fixed_point_run {
  public:
   fixed_point_run(std::string oracle_name, const fixed_format& f)
       : name_(std::move(oracle_name) + " of " + describe_format(f)),
         stream_(name_hash(name_)),
-        settings_(settings_from_environment()) {
-    if (std::getenv("FIXEDPOINT_ORACLE_CASES") == nullptr) {
-      settings_.case_count = fixed_point_default_case_count;
-    }
-  }
+        settings_(settings_from_environment()),
+        random_cases_(settings_.case_count / fixed_point_case_divisor) {}
   ~fixed_point_run() {
-    EXPECT_EQ(mismatches_, 0U) << name_ << ": " << mismatches_ << " mismatches, "
-                               << describe(settings_);
+    EXPECT_EQ(mismatches_, 0U) << name_ << ": " << mismatches_ << " mismatches, " << random_cases_
+                               << " random cases of " << describe(settings_);
   }
   fixed_point_run(const fixed_point_run&) = delete;
   fixed_point_run& operator=(const fixed_point_run&) = delete;
 
-  std::uint64_t random_cases() const { return settings_.case_count; }
+  std::uint64_t random_cases() const { return random_cases_; }
   case_random random_for(std::uint64_t index) const {
     return case_random(settings_.seed, stream_, index);
   }
@@ -63,6 +62,7 @@ class fixed_point_run {
   std::string name_;
   std::uint64_t stream_;
   oracle_settings settings_;
+  std::uint64_t random_cases_;
   std::uint64_t mismatches_ = 0;
 };
 
