@@ -124,7 +124,11 @@ struct native {
   }
 };
 
+#if defined(__SIZEOF_INT128__)
 __extension__ using int128 = __int128;
+#else
+using int128 = void;  // no native code of twice 64 bits: the Q32.32 * and / rows are left out
+#endif
 
 // Registers name/fixed_point and name/native_name with the row for them.
 template <class Subject, class Native>
@@ -178,13 +182,16 @@ void add_operator_rows(const std::string& format, const std::string& storage_lab
   add_binary_row<Fixed>(
       format, "-", "subtract", storage_label, 1.10, [](Fixed a, Fixed b) { return (a - b).raw(); },
       [](S a, S b) { return code::subtract(a, b); });
-  add_binary_row<Fixed>(
-      format, "* (to nearest even)", "multiply", wide_label + ", to nearest even", 1.10,
-      [](Fixed a, Fixed b) { return (a * b).raw(); },
-      [](S a, S b) { return code::multiply(a, b); });
-  add_binary_row<Fixed>(
-      format, "/ (to nearest even)", "divide", wide_label + " /, to nearest even", 1.10,
-      [](Fixed a, Fixed b) { return (a / b).raw(); }, [](S a, S b) { return code::divide(a, b); });
+  if constexpr (!std::is_void_v<Wide>) {
+    add_binary_row<Fixed>(
+        format, "* (to nearest even)", "multiply", wide_label + ", to nearest even", 1.10,
+        [](Fixed a, Fixed b) { return (a * b).raw(); },
+        [](S a, S b) { return code::multiply(a, b); });
+    add_binary_row<Fixed>(
+        format, "/ (to nearest even)", "divide", wide_label + " /, to nearest even", 1.10,
+        [](Fixed a, Fixed b) { return (a / b).raw(); },
+        [](S a, S b) { return code::divide(a, b); });
+  }
   add_shift_row<Fixed>(
       format, "<< n, n in 0..31", "shift_left", storage_label + ", any count",
       [](Fixed v, std::int16_t n) { return (v << n).raw(); },
