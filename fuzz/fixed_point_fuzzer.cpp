@@ -48,7 +48,7 @@ using portable = fuzz_support::exact_reference<fuzz_support::wide_natural>;
 
 // The reference's answer from each model, which must agree.
 template <class Compute>
-answer exact(const std::string& what, Compute compute) {
+answer exact([[maybe_unused]] const std::string& what, Compute compute) {
   const answer portable_answer = compute(portable{});
 #if defined(__SIZEOF_INT128__)
   const answer native_answer = compute(fuzz_support::exact_reference<native_natural>{});
