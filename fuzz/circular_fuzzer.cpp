@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 
+#include "fixed/detail/integer_bits.hpp"
 #include "fixed/elementary.hpp"
 #include "fixed/long_fixed.hpp"
 #include "fixed/long_fixed_limits.hpp"
@@ -64,10 +65,6 @@ bool is_nearest_root(uint128 n, std::int64_t root) {
   return r * r - r < n && n <= r * r + r;
 }
 
-std::uint64_t magnitude(std::int64_t v) {
-  return v < 0 ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
-}
-
 void check_roots(std::int64_t a, std::int64_t b) {
   const long_fixed x = raw(a);
   const long_fixed s = fixedpoint::sqrt(x);
@@ -91,8 +88,10 @@ void check_roots(std::int64_t a, std::int64_t b) {
   const long_fixed h = fixedpoint::hypot(x, raw(b));
   const std::optional<long_fixed> checked_h = fixedpoint::checked_hypot(x, raw(b));
   expect_agreement("hypot", a, h, checked_h);
-  const uint128 n = static_cast<uint128>(magnitude(a)) * magnitude(a) +
-                    static_cast<uint128>(magnitude(b)) * magnitude(b);  // at most 2^127
+  const uint128 n =
+      static_cast<uint128>(fixedpoint::detail::magnitude(a)) * fixedpoint::detail::magnitude(a) +
+      static_cast<uint128>(fixedpoint::detail::magnitude(b)) *
+          fixedpoint::detail::magnitude(b);  // at most 2^127
   if (checked_h) {
     expect(is_nearest_root(n, to_raw(h)), "hypot(" + hex(static_cast<std::uint64_t>(a)) + ", " +
                                               hex(static_cast<std::uint64_t>(b)) +

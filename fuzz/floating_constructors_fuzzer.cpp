@@ -18,10 +18,11 @@
 #include <cstring>
 #include <string>
 
+#include "fixed/detail/platform.hpp"
 #include "fixed/long_fixed.hpp"
 #include "fuzz_support.hpp"
 
-#if !(defined(__x86_64__) || defined(__i386__)) || LDBL_MANT_DIG != 64
+#if !FIXEDPOINT_LONG_DOUBLE_IS_X87
 #error "the reference computation needs long double in the x87 extended format"
 #endif
 

@@ -22,8 +22,10 @@
 #include <string>
 #include <utility>
 
+#include "fixed/detail/integer_bits.hpp"
+#include "fixed/historical/wide_kernels.hpp"
+#include "fixed/historical/words.hpp"
 #include "fixed/long_fixed.hpp"
-#include "fixed/wide_kernels.hpp"
 #include "fuzz_support.hpp"
 
 namespace {
@@ -47,7 +49,7 @@ word_pair pair_of(std::uint64_t bits) {
 }
 
 std::uint64_t magnitude_of(std::uint64_t bits) {
-  return (bits >> 63) != 0 ? 0 - bits : bits;
+  return fixedpoint::detail::magnitude(fixedpoint::detail::as_signed(bits));
 }
 
 std::int64_t signed_of(std::uint64_t bits) {

@@ -13,6 +13,7 @@
 
 #include "bench/register_barrier.hpp"
 #include "comparisons.hpp"
+#include "fixed/detail/platform.hpp"
 #include "fixed/long_fixed.hpp"
 #include "operands.hpp"
 #include "operation_timing.hpp"
@@ -105,7 +106,7 @@ std::int64_t shift_by_signed_count(std::int64_t value, int count) {
   return static_cast<std::int64_t>(bits + bias) >> distance;
 }
 
-#if defined(__SIZEOF_INT128__)
+#if FIXEDPOINT_HAS_INT128
 __extension__ using int128 = __int128;
 
 // The product rounded toward minus infinity, as long_fixed's *: the 128-bit product shifted.
@@ -225,7 +226,7 @@ void register_operator_benchmarks() {
                                 [](std::int64_t v) { return shift_by_signed_count(v, -5); });
                    });
 
-#if defined(__SIZEOF_INT128__)
+#if FIXEDPOINT_HAS_INT128
   add_pair(
       "*", "multiply", "__int128 >> 32", 1.3,
       [](benchmark::State& state) {

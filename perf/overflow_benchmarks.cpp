@@ -17,6 +17,7 @@
 #include <string>
 
 #include "comparisons.hpp"
+#include "fixed/detail/platform.hpp"
 #include "fixed/long_fixed.hpp"
 #include "fixed/long_fixed_exact_conversions.hpp"
 #include "fixed/long_fixed_overflow.hpp"
@@ -96,7 +97,7 @@ std::optional<std::int64_t> native_checked_mul(std::int64_t a, std::int64_t b) {
   if (__builtin_mul_overflow(a, b, &product)) return std::nullopt;
   return product;
 }
-#if defined(__SIZEOF_INT128__)
+#if FIXEDPOINT_HAS_INT128
 // The quotient a * 2^32 / b toward zero by the hardware's 128-bit division (__divti3), clamped:
 // the same meaning as div_sat's, which an int64_t division alone does not have.
 __extension__ using int128 = __int128;
@@ -208,7 +209,7 @@ void register_overflow_benchmarks() {
       "checked_mul", "checked_mul", builtin, 1.2,
       [](long_fixed a, long_fixed b) { return value_or_zero(fixedpoint::checked_mul(a, b)); },
       [](std::int64_t a, std::int64_t b) { return value_or_zero(native_checked_mul(a, b)); });
-#if defined(__SIZEOF_INT128__)
+#if FIXEDPOINT_HAS_INT128
   add_binary_pair(
       "div_sat", "div_sat", "__int128 / (hardware) + tests", 1.2,
       [](long_fixed a, long_fixed b) { return fixedpoint::div_sat(a, b); },

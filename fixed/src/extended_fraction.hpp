@@ -14,7 +14,7 @@
 #include <cstdint>
 
 #include "fixed/detail/floating_decoding.hpp"
-#include "fixed/fatal_errors.hpp"
+#include "fixed/historical/fatal_errors.hpp"
 
 namespace fixedpoint::extended_fraction {
 

@@ -1,4 +1,4 @@
-#include "fixed/fatal_errors.hpp"
+#include "fixed/historical/fatal_errors.hpp"
 
 #include <unistd.h>
 

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "fixed/detail/platform.hpp"
+#include "fixed/detail/uint128.hpp"
 #include "fixed/long_fixed.hpp"
 #include "fixed/long_fixed_conversions.hpp"
 
@@ -191,7 +193,7 @@ TEST(LongFixedStreamInsertion, ReturnsTheStreamAndWritesNothingElse) {
 
 // --- against exact integer arithmetic -----------------------------------------------------------
 
-#ifdef __SIZEOF_INT128__
+#if FIXEDPOINT_HAS_INT128
 __extension__ typedef __int128 int128;
 __extension__ typedef unsigned __int128 uint128;
 
@@ -315,9 +317,8 @@ struct dyadic {
 };
 
 int bit_width_of(uint128 n) {
-  int width = 0;
-  for (; n != 0; n >>= 1) ++width;
-  return width;
+  return fixedpoint::detail::bit_width(
+      {static_cast<std::uint64_t>(n), static_cast<std::uint64_t>(n >> 64)});
 }
 
 // n * 2^exponent rounded to `digits` significant bits, to nearest with ties to even.
@@ -386,6 +387,6 @@ TEST(LongFixedConversionsAgainstExactArithmetic, ToLongDoubleRoundsTheQuotientTh
     ASSERT_TRUE(-2147483648.0L <= got && got <= 2147483648.0L) << describe(v, i);
   }
 }
-#endif  // __SIZEOF_INT128__
+#endif  // FIXEDPOINT_HAS_INT128
 
 }  // namespace

@@ -16,12 +16,14 @@
 #include <string>
 #include <vector>
 
+#include "fixed/detail/platform.hpp"
 #include "fixed/long_fixed.hpp"
 #include "fixed/long_fixed_conversions.hpp"
 #include "fixed/long_fixed_exact_conversions.hpp"
 #include "fixed/long_fixed_integer_conversions.hpp"
 #include "fixed/rounding.hpp"
 #include "support/rounding_modes.hpp"
+#include "support/x87_fields.hpp"
 
 namespace {
 
@@ -141,29 +143,21 @@ TEST(FromFloating, LongDouble) {
   }
 }
 
-#if (defined(__x86_64__) || defined(__i386__)) && LDBL_MANT_DIG == 64
+#if FIXEDPOINT_LONG_DOUBLE_IS_X87
 // The x87 encodings that the processor rejects as invalid operands read as NaN; a
 // pseudo-denormal reads by its value.
-long double x87_value(std::uint64_t significand, std::uint16_t sign_and_exponent) {
-  long double x = 0;
-  std::memcpy(&x, &significand, sizeof significand);
-  std::memcpy(reinterpret_cast<unsigned char*>(&x) + sizeof significand, &sign_and_exponent,
-              sizeof sign_and_exponent);
-  return x;
-}
-
 TEST(FromFloating, X87InvalidOperandsAreNaN) {
-  const long double pseudo_infinity = x87_value(0, 0x7FFF);
-  const long double pseudo_nan = x87_value(0x0000000000000001ULL, 0x7FFF);
-  const long double unnormal = x87_value(0x4000000000000000ULL, 0x3FFF);
-  const long double infinity = x87_value(0x8000000000000000ULL, 0xFFFF);
+  const long double pseudo_infinity = test_support::x87_from_fields(0, 0x7FFF);
+  const long double pseudo_nan = test_support::x87_from_fields(0x0000000000000001ULL, 0x7FFF);
+  const long double unnormal = test_support::x87_from_fields(0x4000000000000000ULL, 0x3FFF);
+  const long double infinity = test_support::x87_from_fields(0x8000000000000000ULL, 0xFFFF);
   for (const long double x : {pseudo_infinity, pseudo_nan, unnormal}) {
     EXPECT_EQ(to_raw(fixedpoint::from_floating(x)), 0);
     EXPECT_FALSE(fixedpoint::checked_from_floating(x).has_value());
   }
   EXPECT_EQ(to_raw(fixedpoint::from_floating(infinity)), lowest);
   // A pseudo-denormal: exponent field 0, integer bit set, the value 2^-16382.
-  const long double pseudo_denormal = x87_value(0x8000000000000000ULL, 0);
+  const long double pseudo_denormal = test_support::x87_from_fields(0x8000000000000000ULL, 0);
   EXPECT_EQ(to_raw(fixedpoint::from_floating(pseudo_denormal, rounding::toward_positive)), 1);
   EXPECT_EQ(to_raw(fixedpoint::from_floating(pseudo_denormal)), 0);
 }

@@ -20,6 +20,7 @@
 #include "extended_fraction.hpp"  // the decodings, to compare with each other
 #include "fixed/long_fixed.hpp"
 #include "support/child_process.hpp"
+#include "support/x87_fields.hpp"
 
 namespace {
 
@@ -221,22 +222,14 @@ TEST(FloatingConversion, OutOfRangeValuesEndTheProgram) {
 }
 
 #if FIXEDPOINT_LONG_DOUBLE_IS_X87
-long double x87_from_fields(std::uint64_t significand, std::uint16_t sign_and_exponent) {
-  long double x = 0;
-  std::memcpy(&x, &significand, sizeof significand);
-  std::memcpy(reinterpret_cast<unsigned char*>(&x) + sizeof significand, &sign_and_exponent,
-              sizeof sign_and_exponent);
-  return x;
-}
-
 TEST(FloatingConversion, X87EncodingsOutsideTheNormalValues) {
   // A pseudo-denormal (exponent field 0, integer bit set) has the value 2^-16382.
-  expect_words(long_fixed(x87_from_fields(std::uint64_t{1} << 63, 0)), {0, 1}, "pseudo-denormal");
+  expect_words(long_fixed(test_support::x87_from_fields(std::uint64_t{1} << 63, 0)), {0, 1}, "pseudo-denormal");
   // Unnormals (exponent field not 0, integer bit clear) are invalid operands.
-  expect_domain_error(conversion_of(x87_from_fields(std::uint64_t{1} << 62, 16383)), "unnormal 1");
-  expect_domain_error(conversion_of(x87_from_fields(0, 16383 + 31)), "unnormal 0 at 2^31");
+  expect_domain_error(conversion_of(test_support::x87_from_fields(std::uint64_t{1} << 62, 16383)), "unnormal 1");
+  expect_domain_error(conversion_of(test_support::x87_from_fields(0, 16383 + 31)), "unnormal 0 at 2^31");
   // Pseudo-infinity: the infinity exponent without the integer bit.
-  expect_domain_error(conversion_of(x87_from_fields(0, 0x7FFF)), "pseudo-infinity");
+  expect_domain_error(conversion_of(test_support::x87_from_fields(0, 0x7FFF)), "pseudo-infinity");
 }
 #endif
 
@@ -345,6 +338,39 @@ TEST(FloatingConversion, RoundingPathMatchesTheDirectDecoding) {
                     << " directly, " << extended_by_rounding << " by the rounding path";
     }
 #endif
+  }
+}
+
+// The binary128 path, on fields decoded from binary128 bits, so on every target: the rounding to
+// 64 significand bits (ties to even), and the threshold 2^-16446 up to which a value loads as 0.
+TEST(FloatingConversion, Binary128IsRoundedToTheExtendedFormat) {
+  using fixedpoint::detail::decode_interchange;
+  using fixedpoint::extended_fraction::rounded_to_extended;
+  constexpr std::uint64_t sign = std::uint64_t{1} << 63;
+  constexpr std::uint64_t exponent_one = std::uint64_t{16383} << 48;
+  constexpr std::uint64_t bit_48 = std::uint64_t{1} << 48;
+  struct binary128_case {
+    std::uint64_t high;
+    std::uint64_t low;
+    words expected;
+    const char* what;
+  };
+  const binary128_case cases[] = {
+      {exponent_one, bit_48, {1, 0}, "1 + 2^-64, a tie: to even"},
+      {exponent_one, bit_48 | 1, {1, 1}, "1 + 2^-64 + 2^-112: up to 1 + 2^-63"},
+      {sign | exponent_one, bit_48 | 1, {-2, 0xFFFFFFFF}, "-(1 + 2^-64 + 2^-112)"},
+      {exponent_one, 1, {1, 0}, "1 + 2^-112: down"},
+      {0, bit_48, {0, 0}, "2^-16446: loads as 0"},
+      {0, bit_48 | 1, {0, 1}, "2^-16446 + 2^-16494"},
+      {0, bit_48 << 1, {0, 1}, "2^-16445"},
+  };
+  for (const binary128_case& c : cases) {
+    const std::uint64_t bits =
+        decoded_bits<false>(rounded_to_extended(decode_interchange<113, 15>({c.low, c.high})));
+    const std::uint64_t expected =
+        (static_cast<std::uint64_t>(static_cast<std::uint32_t>(c.expected.int_part)) << 32) |
+        c.expected.frac_part;
+    EXPECT_EQ(bits, expected) << c.what;
   }
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "fixed/detail/platform.hpp"
 #include "fixed/long_fixed.hpp"
 #include "support/child_process.hpp"
 #include "support/edge_operands.hpp"
@@ -230,7 +231,7 @@ TEST(LongFixedDivisionByZero, EndsTheProgramWithDivideError) {
 
 // --- against the compiler's 128-bit integers -------------------------------------------------
 
-#ifdef __SIZEOF_INT128__
+#if FIXEDPOINT_HAS_INT128
 __extension__ typedef __int128 int128;
 
 constexpr std::uint64_t test_seed = 0x0B5E'55ED'2B1C'0DE5;
@@ -296,6 +297,6 @@ TEST(LongFixedOperatorsAgainstInt128, ShiftsForEveryCount) {
     }
   }
 }
-#endif  // __SIZEOF_INT128__
+#endif  // FIXEDPOINT_HAS_INT128
 
 }  // namespace

@@ -10,7 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "fixed/wide_kernels.hpp"
+#include "fixed/detail/integer_bits.hpp"
+#include "fixed/detail/platform.hpp"
+#include "fixed/historical/wide_kernels.hpp"
+#include "fixed/historical/words.hpp"
 #include "support/child_process.hpp"
 #include "support/edge_operands.hpp"
 
@@ -341,7 +344,7 @@ TEST(WideShift, KnownShiftsInSignMagnitude) {
 
 // --- against the compiler's 128-bit integers -------------------------------------------------
 
-#ifdef __SIZEOF_INT128__
+#if FIXEDPOINT_HAS_INT128
 std::uint64_t low_pair(const wide_record& r) {
   return (std::uint64_t{r.word[1]} << 32) | r.word[0];
 }
@@ -352,7 +355,7 @@ __extension__ typedef __int128 int128;
 __extension__ typedef unsigned __int128 uint128;
 
 std::uint64_t magnitude_of(std::uint64_t v) {
-  return (v >> 63) != 0 ? 0 - v : v;
+  return fixedpoint::detail::magnitude(fixedpoint::detail::as_signed(v));
 }
 
 TEST(WideKernelsAgainstInt128, MulGivesTheExactSignedProduct) {
@@ -459,6 +462,6 @@ TEST(WideKernelsAgainstInt128, ShiftMultipliesOrTruncatesTowardZeroForEveryCount
     }
   }
 }
-#endif  // __SIZEOF_INT128__
+#endif  // FIXEDPOINT_HAS_INT128
 
 }  // namespace

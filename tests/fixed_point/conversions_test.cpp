@@ -133,10 +133,12 @@ TEST(FixedPointConversions, IntegersMatchExactIntegers) {
 }
 
 // raw / 2^F in T: the hardware's conversion of the integer, rounded once, then an exact
-// scaling.
+// scaling. The conversion goes through memory: on x87 a cast alone may leave the value in the
+// wider register format, unrounded.
 template <class Float, class T>
 Float reference_floating(T v) {
-  return std::ldexp(static_cast<Float>(v.raw()), -T::fraction_bits);
+  const volatile Float converted = static_cast<Float>(v.raw());
+  return std::ldexp(static_cast<Float>(converted), -T::fraction_bits);
 }
 
 TEST(FixedPointConversions, ToFloatingRoundsOnceToNearest) {

@@ -6,8 +6,9 @@
 #include <cstdint>
 #include <string>
 
+#include "fixed/historical/wide_kernels.hpp"
+#include "fixed/historical/words.hpp"
 #include "fixed/long_fixed.hpp"
-#include "fixed/wide_kernels.hpp"
 #include "oracle/oracle_inputs.hpp"
 #include "oracle/oracle_models.hpp"
 #include "oracle/oracle_report.hpp"

@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "fixed/detail/uint128.hpp"
 #include "fixed/elementary/inverse_trigonometric.hpp"
 #include "fixed/elementary/trigonometric.hpp"
 #include "oracle/circular_reference.hpp"
@@ -110,7 +111,8 @@ void consider(std::vector<candidate>& best, circular_function f, std::int64_t a,
 
 // k pi/2 * 2^32 truncated (to within a unit: the arguments near it are drawn 2^20 units wide).
 std::int64_t multiple_of_half_pi(std::uint64_t k) {
-  const fixedpoint::uint128_parts p = fixedpoint::multiply_64(k, elementary::half_pi_limbs[0]);
+  const fixedpoint::detail::uint128 p =
+      fixedpoint::detail::multiply_64(k, elementary::half_pi_limbs[0]);
   return static_cast<std::int64_t>((p.high << 34) | (p.low >> 30));  // k floor(pi/2 2^62) / 2^30
 }
 

@@ -12,9 +12,6 @@
 // its inputs lie between 2^-16494 and 2^16384 and its intermediate results between 2^-4975 and
 // 2^11600 (the scaled magnitude, the powers of five, the mantissa and its half units), where the
 // x87 is normal too. Exponents must stay within +-2^30, far beyond any of these.
-//
-// Without unsigned __int128 (32-bit targets such as i686) the 128-bit products are built from
-// 32-bit halves and the quotients one bit at a time.
 
 #include <bit>
 #include <cassert>
@@ -23,51 +20,12 @@
 #include <cstdint>
 #include <limits>
 
+#include "fixed/detail/division_128.hpp"
 #include "fixed/detail/floating_decoding.hpp"
-#include "fixed/wide_product.hpp"
+#include "fixed/detail/integer_bits.hpp"
+#include "fixed/detail/uint128.hpp"
 
 namespace bench {
-
-namespace extended_detail {
-
-inline constexpr std::uint64_t top_bit = std::uint64_t{1} << 63;
-
-#ifdef __SIZEOF_INT128__
-__extension__ using unsigned_128 = unsigned __int128;
-#endif
-
-struct quotient_and_remainder {
-  std::uint64_t quotient = 0;
-  std::uint64_t remainder = 0;
-};
-
-// (high * 2^64 + low) / divisor for high < divisor, so that the quotient fits 64 bits.
-constexpr quotient_and_remainder divide_wide(std::uint64_t high, std::uint64_t low,
-                                             std::uint64_t divisor) noexcept {
-#ifdef __SIZEOF_INT128__
-  const unsigned_128 dividend = (static_cast<unsigned_128>(high) << 64) | low;
-  return {static_cast<std::uint64_t>(dividend / divisor),
-          static_cast<std::uint64_t>(dividend % divisor)};
-#else
-  // One quotient bit a step. The remainder stays below the divisor; the bit shifted out of it at
-  // the top stands for 2^64, so that when it is set the remainder is certainly at least the
-  // divisor, and the subtraction modulo 2^64 gives the true difference.
-  std::uint64_t remainder = high;
-  std::uint64_t quotient = 0;
-  for (int bit = 63; bit >= 0; --bit) {
-    const bool carry = (remainder & top_bit) != 0;
-    remainder = (remainder << 1) | ((low >> bit) & 1U);
-    quotient <<= 1;
-    if (carry || remainder >= divisor) {
-      remainder -= divisor;
-      quotient |= 1U;
-    }
-  }
-  return {quotient, remainder};
-#endif
-}
-
-}  // namespace extended_detail
 
 class extended_float {
  public:
@@ -76,7 +34,7 @@ class extended_float {
 
   // Exact.
   constexpr explicit extended_float(int value) noexcept
-      : extended_float(normalised(value < 0, magnitude_of(value), 0)) {}
+      : extended_float(normalised(value < 0, fixedpoint::detail::magnitude(value), 0)) {}
 
   // Exact; v must be finite.
   static constexpr extended_float from_double(double v) noexcept {
@@ -145,10 +103,10 @@ class extended_float {
     const bool negative = a.negative_ != b.negative_;
     if (a.is_zero() || b.is_zero()) return extended_float(negative, 0, 0);
     // The product lies in [2^126, 2^128).
-    const fixedpoint::uint128_parts product =
-        fixedpoint::multiply_64(a.significand_, b.significand_);
+    const fixedpoint::detail::uint128 product =
+        fixedpoint::detail::multiply_64(a.significand_, b.significand_);
     const int exponent = a.exponent_ + b.exponent_;
-    if ((product.high & extended_detail::top_bit) != 0) {
+    if ((product.high & top_bit) != 0) {
       return rounded(negative, product.high, exponent + 64, (product.low >> 63) != 0,
                      (product.low << 1) != 0);
     }
@@ -166,8 +124,8 @@ class extended_float {
     const bool smaller = a.significand_ < b.significand_;
     const std::uint64_t high = smaller ? a.significand_ : a.significand_ >> 1;
     const std::uint64_t low = smaller ? 0 : a.significand_ << 63;
-    const extended_detail::quotient_and_remainder division =
-        extended_detail::divide_wide(high, low, b.significand_);
+    const fixedpoint::detail::quotient_64 division =
+        fixedpoint::detail::divide_128_by_64({low, high}, b.significand_);
     // The rest of the quotient, remainder / divisor, against one half.
     const std::uint64_t to_next = b.significand_ - division.remainder;
     return rounded(negative, division.quotient, a.exponent_ - b.exponent_ - (smaller ? 64 : 63),
@@ -186,44 +144,31 @@ class extended_float {
     // below the low word, its lowest bit is set in their place: the result is then at least
     // 2^126 in these units, its rounding position 2^62 or higher, and the set bit stands for
     // "more than nothing" there as the lost bits would.
+    using fixedpoint::detail::uint128;
     const auto distance = static_cast<unsigned>(a.exponent_ - b.exponent_);
-    std::uint64_t b_high = 0;
-    std::uint64_t b_low = 0;
-    if (distance == 0) {
-      b_high = b.significand_;
-    } else if (distance < 64) {
-      b_high = b.significand_ >> distance;
-      b_low = b.significand_ << (64 - distance);
-    } else if (distance == 64) {
-      b_low = b.significand_;
-    } else if (distance < 128) {
-      const bool lost = (b.significand_ << (128 - distance)) != 0;
-      b_low = (b.significand_ >> (distance - 64)) | (lost ? 1U : 0U);
-    } else {
-      b_low = 1;
+    uint128 aligned{1, 0};
+    if (distance < 128) {
+      aligned = uint128{0, b.significand_} >> static_cast<int>(distance);
+      const bool lost = distance > 64 && (b.significand_ << (128 - distance)) != 0;
+      aligned.low |= lost ? 1U : 0U;
     }
 
     if (a.negative_ == b.negative_) {
-      const std::uint64_t high = a.significand_ + b_high;
-      if (high < b_high) {  // a carry into bit 128
-        return rounded(a.negative_, extended_detail::top_bit | (high >> 1), a.exponent_ + 1,
-                       (high & 1U) != 0, b_low != 0);
+      const std::uint64_t high = a.significand_ + aligned.high;
+      if (high < aligned.high) {  // a carry into bit 128
+        return rounded(a.negative_, top_bit | (high >> 1), a.exponent_ + 1, (high & 1U) != 0,
+                       aligned.low != 0);
       }
-      return rounded(a.negative_, high, a.exponent_, (b_low >> 63) != 0, (b_low << 1) != 0);
+      return rounded(a.negative_, high, a.exponent_, (aligned.low >> 63) != 0,
+                     (aligned.low << 1) != 0);
     }
 
-    std::uint64_t low = std::uint64_t{0} - b_low;
-    std::uint64_t high = a.significand_ - b_high - (b_low != 0 ? 1U : 0U);
-    if (high == 0 && low == 0) return extended_float();  // x - x is +0
-    const int shift = high != 0 ? std::countl_zero(high) : 64 + std::countl_zero(low);
-    if (shift >= 64) {
-      high = low << (shift - 64);
-      low = 0;
-    } else if (shift > 0) {
-      high = (high << shift) | (low >> (64 - shift));
-      low <<= shift;
-    }
-    return rounded(a.negative_, high, a.exponent_ - shift, (low >> 63) != 0, (low << 1) != 0);
+    const uint128 difference = uint128{0, a.significand_} - aligned;
+    if (difference == uint128{}) return extended_float();  // x - x is +0
+    const int shift = fixedpoint::detail::countl_zero(difference);
+    const uint128 normalised_difference = difference << shift;
+    return rounded(a.negative_, normalised_difference.high, a.exponent_ - shift,
+                   (normalised_difference.low >> 63) != 0, (normalised_difference.low << 1) != 0);
   }
 
   friend constexpr extended_float operator-(extended_float a, extended_float b) noexcept {
@@ -244,13 +189,10 @@ class extended_float {
   }
 
  private:
+  static constexpr std::uint64_t top_bit = std::uint64_t{1} << 63;
+
   constexpr extended_float(bool negative, std::uint64_t significand, int exponent) noexcept
       : negative_(negative), significand_(significand), exponent_(exponent) {}
-
-  static constexpr std::uint64_t magnitude_of(int value) noexcept {
-    const auto wide = static_cast<std::int64_t>(value);
-    return static_cast<std::uint64_t>(wide < 0 ? -wide : wide);
-  }
 
   // Any significand, shifted up until its top bit is set.
   static constexpr extended_float normalised(bool negative, std::uint64_t significand,
@@ -267,7 +209,7 @@ class extended_float {
     if (at_least_half && (not_exactly_half || (significand & 1U) != 0)) {
       ++significand;
       if (significand == 0) {  // up to the next power of two
-        significand = extended_detail::top_bit;
+        significand = top_bit;
         ++exponent;
       }
     }

@@ -50,67 +50,66 @@ struct overflowing_result {
                                    const overflowing_result&) noexcept = default;
 };
 
-namespace bounded_detail {
+namespace detail {
 
 template <class S, int F>
-constexpr fixed_point<S, F> saturated(const detail::bounded_raw<S>& r) noexcept {
+constexpr fixed_point<S, F> as_saturated(const bounded_raw<S>& r) noexcept {
   return fixed_point<S, F>::from_raw(r.saturated);
 }
 template <class S, int F>
-constexpr fixed_point<S, F> wrapped(const detail::bounded_raw<S>& r) noexcept {
+constexpr fixed_point<S, F> as_wrapped(const bounded_raw<S>& r) noexcept {
   return fixed_point<S, F>::from_raw(r.wrapped);
 }
 template <class S, int F>
-constexpr std::optional<fixed_point<S, F>> checked(const detail::bounded_raw<S>& r) noexcept {
+constexpr std::optional<fixed_point<S, F>> as_checked(const bounded_raw<S>& r) noexcept {
   if (r.overflow) return std::nullopt;
   return fixed_point<S, F>::from_raw(r.wrapped);
 }
 template <class S, int F>
-constexpr overflowing_result<fixed_point<S, F>> overflowing(
-    const detail::bounded_raw<S>& r) noexcept {
+constexpr overflowing_result<fixed_point<S, F>> as_overflowing(const bounded_raw<S>& r) noexcept {
   return {fixed_point<S, F>::from_raw(r.wrapped), r.overflow};
 }
 
-}  // namespace bounded_detail
+}  // namespace detail
 
 // --- saturating ----------------------------------------------------------------------------
 
 template <class S, int F>
 constexpr fixed_point<S, F> add_sat(fixed_point<S, F> a, fixed_point<S, F> b) noexcept {
-  return bounded_detail::saturated<S, F>(detail::add(a.raw(), b.raw()));
+  return detail::as_saturated<S, F>(detail::add(a.raw(), b.raw()));
 }
 template <class S, int F>
 constexpr fixed_point<S, F> sub_sat(fixed_point<S, F> a, fixed_point<S, F> b) noexcept {
-  return bounded_detail::saturated<S, F>(detail::subtract(a.raw(), b.raw()));
+  return detail::as_saturated<S, F>(detail::subtract(a.raw(), b.raw()));
 }
 template <class S, int F>
 constexpr fixed_point<S, F> mul_sat(fixed_point<S, F> a, fixed_point<S, F> b,
                                     rounding mode = rounding::to_nearest_even) noexcept {
-  return bounded_detail::saturated<S, F>(detail::multiply<S, F>(a.raw(), b.raw(), mode));
+  return detail::as_saturated<S, F>(detail::multiply<S, F>(a.raw(), b.raw(), mode));
 }
 // A zero divisor gives max() for a positive a, lowest() for a negative one, 0 for 0 / 0.
 template <class S, int F>
 constexpr fixed_point<S, F> div_sat(fixed_point<S, F> a, fixed_point<S, F> b,
                                     rounding mode = rounding::to_nearest_even) noexcept {
-  return bounded_detail::saturated<S, F>(detail::divide<S, F>(a.raw(), b.raw(), mode));
+  return detail::as_saturated<S, F>(detail::divide<S, F>(a.raw(), b.raw(), mode));
 }
 // -v; -lowest() gives max() for a signed format, and every v but 0 gives 0 for an unsigned one.
 template <class S, int F>
 constexpr fixed_point<S, F> neg_sat(fixed_point<S, F> v) noexcept {
-  return bounded_detail::saturated<S, F>(detail::negate(v.raw()));
+  return detail::as_saturated<S, F>(detail::negate(v.raw()));
 }
 // v * 2^n for n >= 0; v / 2^-n rounded by mode (by default toward minus infinity, as >>) for a
 // negative n.
 template <class S, int F>
 constexpr fixed_point<S, F> shl_sat(fixed_point<S, F> v, int n,
                                     rounding mode = rounding::toward_negative) noexcept {
-  return bounded_detail::saturated<S, F>(detail::shift(v.raw(), n, mode));
+  return detail::as_saturated<S, F>(detail::shift(v.raw(), n, mode));
 }
 // shl_sat by -n (an n of INT_MIN shifts left as far as any count does).
 template <class S, int F>
 constexpr fixed_point<S, F> shr_sat(fixed_point<S, F> v, int n,
                                     rounding mode = rounding::toward_negative) noexcept {
-  return bounded_detail::saturated<S, F>(detail::shift(v.raw(), n == INT_MIN ? INT_MAX : -n, mode));
+  return detail::as_saturated<S, F>(detail::shift(v.raw(), n == INT_MIN ? INT_MAX : -n, mode));
 }
 
 // --- checked -------------------------------------------------------------------------------
@@ -119,36 +118,36 @@ constexpr fixed_point<S, F> shr_sat(fixed_point<S, F> v, int n,
 template <class S, int F>
 constexpr std::optional<fixed_point<S, F>> checked_add(fixed_point<S, F> a,
                                                        fixed_point<S, F> b) noexcept {
-  return bounded_detail::checked<S, F>(detail::add(a.raw(), b.raw()));
+  return detail::as_checked<S, F>(detail::add(a.raw(), b.raw()));
 }
 template <class S, int F>
 constexpr std::optional<fixed_point<S, F>> checked_sub(fixed_point<S, F> a,
                                                        fixed_point<S, F> b) noexcept {
-  return bounded_detail::checked<S, F>(detail::subtract(a.raw(), b.raw()));
+  return detail::as_checked<S, F>(detail::subtract(a.raw(), b.raw()));
 }
 template <class S, int F>
 constexpr std::optional<fixed_point<S, F>> checked_mul(
     fixed_point<S, F> a, fixed_point<S, F> b, rounding mode = rounding::to_nearest_even) noexcept {
-  return bounded_detail::checked<S, F>(detail::multiply<S, F>(a.raw(), b.raw(), mode));
+  return detail::as_checked<S, F>(detail::multiply<S, F>(a.raw(), b.raw(), mode));
 }
 template <class S, int F>
 constexpr std::optional<fixed_point<S, F>> checked_div(
     fixed_point<S, F> a, fixed_point<S, F> b, rounding mode = rounding::to_nearest_even) noexcept {
-  return bounded_detail::checked<S, F>(detail::divide<S, F>(a.raw(), b.raw(), mode));
+  return detail::as_checked<S, F>(detail::divide<S, F>(a.raw(), b.raw(), mode));
 }
 template <class S, int F>
 constexpr std::optional<fixed_point<S, F>> checked_neg(fixed_point<S, F> v) noexcept {
-  return bounded_detail::checked<S, F>(detail::negate(v.raw()));
+  return detail::as_checked<S, F>(detail::negate(v.raw()));
 }
 template <class S, int F>
 constexpr std::optional<fixed_point<S, F>> checked_shl(
     fixed_point<S, F> v, int n, rounding mode = rounding::toward_negative) noexcept {
-  return bounded_detail::checked<S, F>(detail::shift(v.raw(), n, mode));
+  return detail::as_checked<S, F>(detail::shift(v.raw(), n, mode));
 }
 template <class S, int F>
 constexpr std::optional<fixed_point<S, F>> checked_shr(
     fixed_point<S, F> v, int n, rounding mode = rounding::toward_negative) noexcept {
-  return bounded_detail::checked<S, F>(detail::shift(v.raw(), n == INT_MIN ? INT_MAX : -n, mode));
+  return detail::as_checked<S, F>(detail::shift(v.raw(), n == INT_MIN ? INT_MAX : -n, mode));
 }
 
 // --- overflowing: the wrapped result and the flag ------------------------------------------
@@ -156,38 +155,37 @@ constexpr std::optional<fixed_point<S, F>> checked_shr(
 template <class S, int F>
 constexpr overflowing_result<fixed_point<S, F>> overflowing_add(fixed_point<S, F> a,
                                                                 fixed_point<S, F> b) noexcept {
-  return bounded_detail::overflowing<S, F>(detail::add(a.raw(), b.raw()));
+  return detail::as_overflowing<S, F>(detail::add(a.raw(), b.raw()));
 }
 template <class S, int F>
 constexpr overflowing_result<fixed_point<S, F>> overflowing_sub(fixed_point<S, F> a,
                                                                 fixed_point<S, F> b) noexcept {
-  return bounded_detail::overflowing<S, F>(detail::subtract(a.raw(), b.raw()));
+  return detail::as_overflowing<S, F>(detail::subtract(a.raw(), b.raw()));
 }
 template <class S, int F>
 constexpr overflowing_result<fixed_point<S, F>> overflowing_mul(
     fixed_point<S, F> a, fixed_point<S, F> b, rounding mode = rounding::to_nearest_even) noexcept {
-  return bounded_detail::overflowing<S, F>(detail::multiply<S, F>(a.raw(), b.raw(), mode));
+  return detail::as_overflowing<S, F>(detail::multiply<S, F>(a.raw(), b.raw(), mode));
 }
 // A zero divisor gives the value of a / 0, flagged.
 template <class S, int F>
 constexpr overflowing_result<fixed_point<S, F>> overflowing_div(
     fixed_point<S, F> a, fixed_point<S, F> b, rounding mode = rounding::to_nearest_even) noexcept {
-  return bounded_detail::overflowing<S, F>(detail::divide<S, F>(a.raw(), b.raw(), mode));
+  return detail::as_overflowing<S, F>(detail::divide<S, F>(a.raw(), b.raw(), mode));
 }
 template <class S, int F>
 constexpr overflowing_result<fixed_point<S, F>> overflowing_neg(fixed_point<S, F> v) noexcept {
-  return bounded_detail::overflowing<S, F>(detail::negate(v.raw()));
+  return detail::as_overflowing<S, F>(detail::negate(v.raw()));
 }
 template <class S, int F>
 constexpr overflowing_result<fixed_point<S, F>> overflowing_shl(
     fixed_point<S, F> v, int n, rounding mode = rounding::toward_negative) noexcept {
-  return bounded_detail::overflowing<S, F>(detail::shift(v.raw(), n, mode));
+  return detail::as_overflowing<S, F>(detail::shift(v.raw(), n, mode));
 }
 template <class S, int F>
 constexpr overflowing_result<fixed_point<S, F>> overflowing_shr(
     fixed_point<S, F> v, int n, rounding mode = rounding::toward_negative) noexcept {
-  return bounded_detail::overflowing<S, F>(
-      detail::shift(v.raw(), n == INT_MIN ? INT_MAX : -n, mode));
+  return detail::as_overflowing<S, F>(detail::shift(v.raw(), n == INT_MIN ? INT_MAX : -n, mode));
 }
 
 // --- wrapping, modulo 2^W ------------------------------------------------------------------
@@ -208,26 +206,26 @@ constexpr fixed_point<S, F> neg_wrap(fixed_point<S, F> v) noexcept {
 template <class S, int F>
 constexpr fixed_point<S, F> mul_wrap(fixed_point<S, F> a, fixed_point<S, F> b,
                                      rounding mode) noexcept {
-  return bounded_detail::wrapped<S, F>(detail::multiply<S, F>(a.raw(), b.raw(), mode));
+  return detail::as_wrapped<S, F>(detail::multiply<S, F>(a.raw(), b.raw(), mode));
 }
 // a / b rounded by mode, modulo 2^W: div_wrap(a, b, rounding::to_nearest_even) is a / b, and a
 // zero divisor gives what a / 0 gives.
 template <class S, int F>
 constexpr fixed_point<S, F> div_wrap(fixed_point<S, F> a, fixed_point<S, F> b,
                                      rounding mode) noexcept {
-  return bounded_detail::wrapped<S, F>(detail::divide<S, F>(a.raw(), b.raw(), mode));
+  return detail::as_wrapped<S, F>(detail::divide<S, F>(a.raw(), b.raw(), mode));
 }
 // v << n; a negative n shifts right, rounded by mode.
 template <class S, int F>
 constexpr fixed_point<S, F> shl_wrap(fixed_point<S, F> v, int n,
                                      rounding mode = rounding::toward_negative) noexcept {
-  return bounded_detail::wrapped<S, F>(detail::shift(v.raw(), n, mode));
+  return detail::as_wrapped<S, F>(detail::shift(v.raw(), n, mode));
 }
 // v / 2^n rounded by mode (by default toward minus infinity: v >> n); a negative n shifts left.
 template <class S, int F>
 constexpr fixed_point<S, F> shr_wrap(fixed_point<S, F> v, int n,
                                      rounding mode = rounding::toward_negative) noexcept {
-  return bounded_detail::wrapped<S, F>(detail::shift(v.raw(), n == INT_MIN ? INT_MAX : -n, mode));
+  return detail::as_wrapped<S, F>(detail::shift(v.raw(), n == INT_MIN ? INT_MAX : -n, mode));
 }
 
 }  // namespace fixedpoint

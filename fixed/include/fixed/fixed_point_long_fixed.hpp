@@ -26,33 +26,33 @@ constexpr q32_32 to_q32_32(long_fixed v) noexcept {
   return q32_32::from_raw(to_raw(v));
 }
 
-namespace long_fixed_bridge_detail {
+namespace detail {
 
-constexpr std::optional<q32_32> to_q32_32(std::optional<long_fixed> v) noexcept {
+constexpr std::optional<q32_32> optional_q32_32(std::optional<long_fixed> v) noexcept {
   if (!v) return std::nullopt;
   return fixedpoint::to_q32_32(*v);
 }
 
-}  // namespace long_fixed_bridge_detail
+}  // namespace detail
 
 // f(x) and checked_f(x) for q32_32, through long_fixed's f.
-#define FIXEDPOINT_Q32_32_UNARY(f)                                             \
-  template <std::same_as<q32_32> T>                                            \
-  constexpr T f(T x) noexcept {                                                \
-    return to_q32_32(f(to_long_fixed(x)));                                     \
-  }                                                                            \
-  template <std::same_as<q32_32> T>                                            \
-  constexpr std::optional<T> checked_##f(T x) noexcept {                       \
-    return long_fixed_bridge_detail::to_q32_32(checked_##f(to_long_fixed(x))); \
+#define FIXEDPOINT_Q32_32_UNARY(f)                                 \
+  template <std::same_as<q32_32> T>                                \
+  constexpr T f(T x) noexcept {                                    \
+    return to_q32_32(f(to_long_fixed(x)));                         \
+  }                                                                \
+  template <std::same_as<q32_32> T>                                \
+  constexpr std::optional<T> checked_##f(T x) noexcept {           \
+    return detail::optional_q32_32(checked_##f(to_long_fixed(x))); \
   }
-#define FIXEDPOINT_Q32_32_BINARY(f)                                                              \
-  template <std::same_as<q32_32> T>                                                              \
-  constexpr T f(T x, T y) noexcept {                                                             \
-    return to_q32_32(f(to_long_fixed(x), to_long_fixed(y)));                                     \
-  }                                                                                              \
-  template <std::same_as<q32_32> T>                                                              \
-  constexpr std::optional<T> checked_##f(T x, T y) noexcept {                                    \
-    return long_fixed_bridge_detail::to_q32_32(checked_##f(to_long_fixed(x), to_long_fixed(y))); \
+#define FIXEDPOINT_Q32_32_BINARY(f)                                                  \
+  template <std::same_as<q32_32> T>                                                  \
+  constexpr T f(T x, T y) noexcept {                                                 \
+    return to_q32_32(f(to_long_fixed(x), to_long_fixed(y)));                         \
+  }                                                                                  \
+  template <std::same_as<q32_32> T>                                                  \
+  constexpr std::optional<T> checked_##f(T x, T y) noexcept {                        \
+    return detail::optional_q32_32(checked_##f(to_long_fixed(x), to_long_fixed(y))); \
   }
 
 FIXEDPOINT_Q32_32_UNARY(cbrt)

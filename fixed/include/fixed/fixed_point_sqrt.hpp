@@ -21,11 +21,11 @@
 
 namespace fixedpoint {
 
-namespace fixed_point_roots_detail {
+namespace detail {
 
 // sqrt(V * 2^F) for V >= 0 rounded by mode, in the storage, flagged where beyond the range.
 template <class S, int F>
-constexpr detail::bounded_raw<S> square_root(S raw, rounding mode) noexcept {
+constexpr bounded_raw<S> fixed_point_square_root(S raw, rounding mode) noexcept {
   const detail::uint128 n = detail::uint128{detail::pattern_of(raw), 0} << F;
   const std::uint64_t r = elementary::floor_square_root({n.high, n.low});
   const detail::uint128 excess = n - detail::multiply_64(r, r);  // from 0 to 2r
@@ -46,21 +46,21 @@ constexpr detail::bounded_raw<S> square_root(S raw, rounding mode) noexcept {
   return detail::to_storage<S>(root, false, false);
 }
 
-}  // namespace fixed_point_roots_detail
+}  // namespace detail
 
 template <class S, int F>
 constexpr fixed_point<S, F> sqrt(fixed_point<S, F> x,
                                  rounding mode = rounding::to_nearest_even) noexcept {
   if (detail::is_negative_value(x.raw())) return fixed_point<S, F>{};
   return fixed_point<S, F>::from_raw(
-      fixed_point_roots_detail::square_root<S, F>(x.raw(), mode).saturated);
+      detail::fixed_point_square_root<S, F>(x.raw(), mode).saturated);
 }
 
 template <class S, int F>
 constexpr std::optional<fixed_point<S, F>> checked_sqrt(
     fixed_point<S, F> x, rounding mode = rounding::to_nearest_even) noexcept {
   if (detail::is_negative_value(x.raw())) return std::nullopt;
-  const auto r = fixed_point_roots_detail::square_root<S, F>(x.raw(), mode);
+  const auto r = detail::fixed_point_square_root<S, F>(x.raw(), mode);
   if (r.overflow) return std::nullopt;
   return fixed_point<S, F>::from_raw(r.wrapped);
 }

@@ -3,26 +3,21 @@
 // long_fixed: a signed 64-bit fixed-point number, 32 integer bits over 32 fraction bits.
 //
 // The value is V / 2^32 for the signed 64-bit integer V = int_part * 2^32 + frac_part, so it
-// ranges from -2^31 to 2^31 - 2^-32 in steps of 2^-32, and every bit pattern is a value. A
-// negative value that is not whole keeps its floor in int_part and the distance above the
-// floor in frac_part: -1.5 is int_part -2, frac_part 0x80000000.
-//
-// Integer arithmetic wraps modulo 2^64 without report. Conversion from a floating value takes
-// the ceiling of the fraction scaled by fraction_scale (2^32 - 1, not 2^32) and ends the
-// program when the magnitude is 2^32 or more, infinite or not a number. Comparisons answer
-// the integer 1 or 0 and order every pair of values exactly.
+// ranges from -2^31 to 2^31 - 2^-32 in steps of 2^-32, and every bit pattern is a value. Its
+// operators, comparisons and floating constructors keep the benchmark's historical semantics,
+// frozen and stated in one place: fixed/historical/behaviour.hpp. The words and the kernels
+// beneath them are the benchmark's own layer, fixed/historical/.
 
 #include <compare>
 #include <concepts>
 #include <cstdint>
 #include <type_traits>
 
-#include "fixed/wide_kernels.hpp"
+#include "fixed/historical/behaviour.hpp"
+#include "fixed/historical/wide_kernels.hpp"
+#include "fixed/historical/words.hpp"
 
 namespace fixedpoint {
-
-// The scale of the fraction word in conversions to and from floating values.
-inline constexpr long double fraction_scale = 4294967295.0L;
 
 // Operands are passed by value (8 bytes, trivially copyable), but for the operand of += and -=
 // and both operands of the six comparisons, which the benchmark's counting loop uses: passed by
@@ -36,7 +31,7 @@ class long_fixed : public word_pair {
   // The two words, stored unchanged: (0x80000000, 1) is 1.5.
   constexpr long_fixed(std::uint32_t fraction_word, std::int32_t integer_word) noexcept
       : word_pair{fraction_word, integer_word} {}
-  // The conversions that may end the program (see the top of this file); they never throw.
+  // The conversions that may end the program (see historical/behaviour.hpp); they never throw.
   // from_floating (long_fixed_exact_conversions.hpp) converts at the exact scale 2^32 instead,
   // rounded as chosen, and saturates where these end the program.
   long_fixed(double value) noexcept;

@@ -21,7 +21,7 @@
 
 namespace fixedpoint {
 
-namespace conversion_detail {
+namespace detail {
 
 constexpr bool is_negative(long_fixed v) noexcept {
   return v < long_fixed(std::int16_t{0});
@@ -34,14 +34,14 @@ constexpr long double unsigned_words_to_long_double(word_pair v) noexcept {
 }
 
 // 32-bit wrapping steps: 2147483647 + 1 is -2147483648 and -2147483648 - 1 is 2147483647.
-constexpr std::int32_t plus_one(std::int32_t value) noexcept {
+constexpr std::int32_t plus_one_wrapping(std::int32_t value) noexcept {
   return static_cast<std::int32_t>(static_cast<std::uint32_t>(value) + 1U);
 }
-constexpr std::int32_t minus_one(std::int32_t value) noexcept {
+constexpr std::int32_t minus_one_wrapping(std::int32_t value) noexcept {
   return static_cast<std::int32_t>(static_cast<std::uint32_t>(value) - 1U);
 }
 
-}  // namespace conversion_detail
+}  // namespace detail
 
 // ±(i + w / 4294967295) for the integer word i (read as unsigned) and the fraction word w of v,
 // or of -v when v is negative. The fraction scale is the one of the floating constructors, so
@@ -50,12 +50,12 @@ constexpr std::int32_t minus_one(std::int32_t value) noexcept {
 // the largest as 2147483648. The value at the exact scale, V / 2^32 (one half reading 0.5), is
 // to_floating<long double> in long_fixed_exact_conversions.hpp.
 constexpr long double to_long_double(long_fixed v) noexcept {
-  if (conversion_detail::is_negative(v)) {
+  if (detail::is_negative(v)) {
     long_fixed magnitude = v;
     wide_negate(magnitude);
-    return -conversion_detail::unsigned_words_to_long_double(magnitude);
+    return -detail::unsigned_words_to_long_double(magnitude);
   }
-  return conversion_detail::unsigned_words_to_long_double(v);
+  return detail::unsigned_words_to_long_double(v);
 }
 
 // Writes to_long_double(v) with the stream's own long double insertion, under its current
@@ -67,14 +67,14 @@ inline std::ostream& operator<<(std::ostream& os, long_fixed v) {
 // -v for a negative v, v otherwise. The most negative value comes back unchanged, being its own
 // negation.
 constexpr long_fixed abs(long_fixed v) noexcept {
-  if (conversion_detail::is_negative(v)) return -v;
+  if (detail::is_negative(v)) return -v;
   return v;
 }
 
 // v rounded toward zero, for every value: a negative value's magnitude loses its fraction word
 // and is negated back.
 constexpr std::int32_t trunc(long_fixed v) noexcept {
-  if (conversion_detail::is_negative(v)) {
+  if (detail::is_negative(v)) {
     long_fixed magnitude = abs(v);
     magnitude.frac_part = 0;
     wide_negate(magnitude);
@@ -90,7 +90,7 @@ constexpr std::int32_t round(long_fixed v) noexcept {
   // One half as the words that the double constructor makes from 0.5; the word pair keeps this
   // free of floating point and usable in constant expressions.
   const long_fixed half(0x80000000U, 0);
-  if (conversion_detail::is_negative(v)) return trunc(v - half);
+  if (detail::is_negative(v)) return trunc(v - half);
   return trunc(v + half);
 }
 
@@ -98,14 +98,14 @@ constexpr std::int32_t round(long_fixed v) noexcept {
 // -2147483648.
 constexpr std::int32_t ceil(long_fixed v) noexcept {
   if (v.frac_part == 0) return v.int_part;
-  if (conversion_detail::is_negative(v)) return trunc(v);
-  return conversion_detail::plus_one(trunc(v));
+  if (detail::is_negative(v)) return trunc(v);
+  return detail::plus_one_wrapping(trunc(v));
 }
 
 // The floor of v, for every value.
 constexpr std::int32_t floor(long_fixed v) noexcept {
   if (v.frac_part == 0) return v.int_part;
-  if (conversion_detail::is_negative(v)) return conversion_detail::minus_one(trunc(v));
+  if (detail::is_negative(v)) return detail::minus_one_wrapping(trunc(v));
   return trunc(v);
 }
 

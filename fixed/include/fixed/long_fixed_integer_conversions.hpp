@@ -29,7 +29,7 @@
 
 namespace fixedpoint {
 
-namespace integer_conversion_detail {
+namespace detail {
 
 inline constexpr std::int64_t least_whole = -2147483647 - 1;
 inline constexpr std::int64_t greatest_whole = 2147483647;
@@ -44,7 +44,7 @@ constexpr std::int64_t rounded_integer(long_fixed v, rounding mode) noexcept {
   return floor + (up ? 1 : 0);
 }
 
-}  // namespace integer_conversion_detail
+}  // namespace detail
 
 template <integer_value I>
 constexpr long_fixed from_integer_wrap(I value) noexcept {
@@ -53,8 +53,8 @@ constexpr long_fixed from_integer_wrap(I value) noexcept {
 
 template <integer_value I>
 constexpr long_fixed from_integer_sat(I value) noexcept {
-  using integer_conversion_detail::greatest_whole;
-  using integer_conversion_detail::least_whole;
+  using detail::greatest_whole;
+  using detail::least_whole;
   if (std::cmp_less(value, least_whole)) return std::numeric_limits<long_fixed>::lowest();
   if (std::cmp_greater(value, greatest_whole)) return std::numeric_limits<long_fixed>::max();
   return from_integer_wrap(value);
@@ -68,12 +68,12 @@ constexpr std::optional<long_fixed> checked_from_integer(I value) noexcept {
 
 template <integer_value I>
 constexpr I to_integer_wrap(long_fixed v, rounding mode = rounding::toward_zero) noexcept {
-  return static_cast<I>(integer_conversion_detail::rounded_integer(v, mode));
+  return static_cast<I>(detail::rounded_integer(v, mode));
 }
 
 template <integer_value I>
 constexpr I to_integer_sat(long_fixed v, rounding mode = rounding::toward_zero) noexcept {
-  const std::int64_t rounded = integer_conversion_detail::rounded_integer(v, mode);
+  const std::int64_t rounded = detail::rounded_integer(v, mode);
   if (std::cmp_less(rounded, std::numeric_limits<I>::min())) return std::numeric_limits<I>::min();
   if (std::cmp_greater(rounded, std::numeric_limits<I>::max()))
     return std::numeric_limits<I>::max();
@@ -83,7 +83,7 @@ constexpr I to_integer_sat(long_fixed v, rounding mode = rounding::toward_zero) 
 template <integer_value I>
 constexpr std::optional<I> checked_to_integer(long_fixed v,
                                               rounding mode = rounding::toward_zero) noexcept {
-  const std::int64_t rounded = integer_conversion_detail::rounded_integer(v, mode);
+  const std::int64_t rounded = detail::rounded_integer(v, mode);
   if (!std::in_range<I>(rounded)) return std::nullopt;
   return static_cast<I>(rounded);
 }

@@ -18,6 +18,7 @@
 #include <string>
 
 #include "extended_arithmetic.hpp"
+#include "fixed/detail/platform.hpp"
 #include "rendering/time_rendering.hpp"
 
 namespace {
@@ -128,11 +129,7 @@ TEST(ExtendedFloat, RoundsAWiderLongDoubleTo64Bits) {
 #endif
 }
 
-#if LDBL_MANT_DIG == 64 && (defined(__x86_64__) || defined(__i386__))
-constexpr bool x87_here = true;
-#else
-constexpr bool x87_here = false;
-#endif
+constexpr bool x87_here = FIXEDPOINT_LONG_DOUBLE_IS_X87 == 1;
 
 // The fields of an x87 long double read from its bytes: the 64-bit significand with its explicit
 // leading bit, then the sign bit over the 15-bit biased exponent (little-endian). Denormals come

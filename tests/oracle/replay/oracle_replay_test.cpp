@@ -30,6 +30,8 @@
 #include <vector>
 
 #include "fixed/elementary.hpp"
+#include "fixed/historical/wide_kernels.hpp"
+#include "fixed/historical/words.hpp"
 #include "fixed/long_fixed.hpp"
 #include "fixed/long_fixed_chars.hpp"
 #include "fixed/long_fixed_conversions.hpp"
@@ -37,7 +39,6 @@
 #include "fixed/long_fixed_integer_conversions.hpp"
 #include "fixed/long_fixed_overflow.hpp"
 #include "fixed/rounding.hpp"
-#include "fixed/wide_kernels.hpp"
 #include "oracle_case_file.hpp"
 #include "rendering/time_rendering.hpp"
 

@@ -3,7 +3,8 @@
 // The one division of a 128-bit number by a 64-bit one, without a division instruction: the
 // divisor's reciprocal from a 256-entry table and Newton steps on integers, then one
 // 128-by-64-bit step of one 128-bit product (Moller and Granlund, "Improved division by
-// invariant integers", 2011). Usable in constant expressions.
+// invariant integers", 2011); and the division of a 96-bit number by a 64-bit one in two such
+// steps. Usable in constant expressions.
 
 #include <array>
 #include <bit>
@@ -81,6 +82,38 @@ constexpr quotient_64 divide_128_by_64(uint128 n, std::uint64_t d) noexcept {
   const std::uint64_t normalised = d << shift;
   const quotient_64 q = divide_normalised(n << shift, normalised, reciprocal(normalised));
   return {q.quotient, q.remainder >> shift};
+}
+
+// Quotient and rest of numbers below 2^96.
+struct division_96 {
+  uint128 quotient;
+  uint128 rest;
+};
+
+// floor(N / D) and N mod D for N below 2^96 and D from 1 to 2^64 - 1, in 64-bit digits: D and
+// N are shifted until D's top bit is set, which leaves the quotient as it is and multiplies the
+// rest by 2^shift, and the three-digit N * 2^shift is divided by two 128-by-64-bit steps, the
+// upper digits first.
+//
+// The upper step's quotient is 0, and its rest the middle digit, exactly when N < D * 2^64,
+// which is when N's bits 64 up are below D (N's low 64 bits add less than one D * 2^64): every
+// quotient below 2^64 is of this kind, so a division whose result does not wrap makes one step.
+// The test reads the operands only, so the branch is settled long before the reciprocal is.
+constexpr division_96 divide_96_by_64(uint128 numerator, std::uint64_t denominator) noexcept {
+  const int shift = std::countl_zero(denominator);  // 0 to 63
+  const std::uint64_t d = denominator << shift;
+  // N * 2^shift in three digits; (x >> 1) >> (63 - shift) is x >> (64 - shift), 0 for shift 0.
+  const std::uint64_t digit_0 = numerator.low << shift;
+  const std::uint64_t digit_1 = (numerator.high << shift) | ((numerator.low >> 1) >> (63 - shift));
+  const std::uint64_t digit_2 = (numerator.high >> 1) >> (63 - shift);  // below 2^31 <= d
+  const std::uint64_t v = reciprocal(d);
+  quotient_64 upper{0, digit_1};
+  if (numerator.high >= denominator) [[unlikely]] {
+    upper = divide_normalised({digit_1, digit_2}, d, v);
+  }
+  const quotient_64 lower = divide_normalised({digit_0, upper.remainder}, d, v);
+  // The rest of N * 2^shift is a multiple of 2^shift.
+  return {{lower.quotient, upper.quotient}, {lower.remainder >> shift, 0}};
 }
 
 }  // namespace fixedpoint::detail

@@ -151,7 +151,11 @@ constexpr decoded_floating decode_floating(double x) noexcept {
   return decode_interchange<53, 11>({std::bit_cast<std::uint64_t>(x), 0});
 }
 
-constexpr decoded_floating decode_floating(long double x) noexcept {
+// A template on the type (long double), so that the layouts the target does not have are
+// discarded, not compiled: in a function that is not a template, the static_asserts and
+// bit_casts of every branch would be checked against the target's long double.
+template <class LongDouble>
+constexpr decoded_floating decode_long_double(LongDouble x) noexcept {
   if constexpr (long_double_layout == long_double_format::binary64) {
     return decode_floating(static_cast<double>(x));  // exact
   } else {
@@ -162,17 +166,21 @@ constexpr decoded_floating decode_floating(long double x) noexcept {
         std::uint64_t significand;
         std::uint16_t sign_and_exponent;
       };
-      static_assert(sizeof(x87_layout) == sizeof(long double));
+      static_assert(sizeof(x87_layout) == sizeof(LongDouble));
       const auto fields = std::bit_cast<x87_layout>(x);
       return decode_x87(fields.significand, fields.sign_and_exponent);
     } else {
-      static_assert(sizeof(long double) == 2 * sizeof(std::uint64_t));
+      static_assert(sizeof(LongDouble) == 2 * sizeof(std::uint64_t));
       const auto words = std::bit_cast<std::array<std::uint64_t, 2>>(x);
       constexpr bool little = std::endian::native == std::endian::little;
       return decode_interchange<113, 15>(little ? uint128{words[0], words[1]}
                                                 : uint128{words[1], words[0]});
     }
   }
+}
+
+constexpr decoded_floating decode_floating(long double x) noexcept {
+  return decode_long_double(x);
 }
 
 // The significand cut to its leading 64 bits where it has more (binary128), and what was cut

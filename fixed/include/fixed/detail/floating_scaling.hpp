@@ -74,7 +74,7 @@ constexpr scaled_floating<S> scale_floating(T x, rounding mode) noexcept {
 // 2^exponent in T, for an exponent in T's normal range, from its bits (float and double, and a
 // long double that is double).
 template <standard_floating T>
-constexpr T power_of_two(int exponent) noexcept {
+constexpr T floating_power_of_two(int exponent) noexcept {
   if constexpr (sizeof(T) == sizeof(std::uint32_t)) {
     return std::bit_cast<T>(static_cast<std::uint32_t>(exponent + 127) << 23);
   } else {
@@ -120,7 +120,7 @@ constexpr T scaled_to_floating(S raw) noexcept {
     const bool up = rounds_floor_up(rounding::to_nearest_even, negative, (floor & 1) != 0,
                                     (cut_off & half) != 0, (cut_off & (half - 1)) != 0);
     const wide rounded = floor + (up ? 1 : 0);  // at most 2^digits in magnitude
-    return static_cast<T>(rounded) * power_of_two<T>(places - F);
+    return static_cast<T>(rounded) * floating_power_of_two<T>(places - F);
   }
 }
 

@@ -7,6 +7,10 @@
 
 namespace fixedpoint::detail {
 
+// The least and the greatest signed 64-bit values: the bounds of a raw value.
+inline constexpr std::int64_t lowest_raw = INT64_MIN;
+inline constexpr std::int64_t max_raw = INT64_MAX;
+
 // The two's-complement pattern of v, and the value of a pattern (modulo 2^64 both ways).
 constexpr std::uint64_t as_bits(std::int64_t v) noexcept {
   return static_cast<std::uint64_t>(v);
