@@ -5,6 +5,7 @@
 // reference runs the same where the compiler has no 128-bit integer. Slow (the division goes a
 // bit at a time) and meant for references only.
 
+#include <bit>
 #include <compare>
 #include <cstdint>
 
@@ -82,10 +83,12 @@ struct wide_division {
   wide_natural remainder;
 };
 
-// Restoring division, a bit at a time; the divisor is not 0.
+// Restoring division, a bit at a time from the dividend's top bit; the divisor is not 0.
 constexpr wide_division divide(const wide_natural& n, const wide_natural& d) {
+  if (n.high() == 0 && d.high() == 0) return {n.low() / d.low(), n.low() % d.low()};
   wide_division result;
-  for (int bit = 127; bit >= 0; --bit) {
+  const int top = n.high() != 0 ? 127 - std::countl_zero(n.high()) : 63 - std::countl_zero(n.low());
+  for (int bit = top; bit >= 0; --bit) {
     const bool carried = (result.remainder.high() >> 63) != 0;
     result.remainder = result.remainder << 1;
     set_low_bit(result.remainder, ((n >> bit).low() & 1) != 0);
