@@ -102,7 +102,7 @@ struct with_integer {
     constexpr int F = T::fraction_bits;
     if constexpr (fixed_point_test::oracle_covers<S> && fixed_point_test::oracle_covers<I>) {
       mismatches report(format_name<T>());
-      for (const S a : fixed_point_test::operands<S, F>()) {
+      for (const S a : fixed_point_test::unary_operands<S, F>()) {
         const T v = T::from_raw(a);
         for (const rounding mode : modes) {
           report.check(forms_agree(exact_rescale<I, 0, S, F>(a, mode),
@@ -145,7 +145,7 @@ TEST(FixedPointConversions, ToFloatingRoundsOnceToNearest) {
   for_each_format([]<class T>() {
     using S = typename T::storage_type;
     mismatches report(format_name<T>());
-    for (const S a : fixed_point_test::operands<S, T::fraction_bits>()) {
+    for (const S a : fixed_point_test::unary_operands<S, T::fraction_bits>()) {
       const T v = T::from_raw(a);
       report.check(fixedpoint::to_floating<float>(v) == reference_floating<float>(v), "float", a,
                    0);

@@ -2,7 +2,8 @@
 
 // The spread of formats that the tests run over: every storage type, each with F = 0, 1, the
 // middle, the width - 1 and the width; and the operands of each, all of them for the 8-bit
-// formats and the edges of the range with random patterns for the others.
+// formats (and the 16-bit ones where one operand is enough) and the edges of the range with
+// random patterns for the others.
 
 #include <array>
 #include <cstddef>
@@ -66,6 +67,20 @@ std::vector<S> operands() {
     test_support::edge_operands random(0x5EED0000U + sizeof(S) * 100 + F);
     for (int i = 0; i < 60; ++i) values.push_back(static_cast<S>(static_cast<U>(random.next())));
     return values;
+  }
+}
+
+// For the unary operations: every raw value of the 16-bit formats too.
+template <class S, int F>
+std::vector<S> unary_operands() {
+  if constexpr (sizeof(S) == 2) {
+    std::vector<S> values;
+    for (int v = std::numeric_limits<S>::lowest(); v <= std::numeric_limits<S>::max(); ++v) {
+      values.push_back(static_cast<S>(v));
+    }
+    return values;
+  } else {
+    return operands<S, F>();
   }
 }
 

@@ -137,13 +137,17 @@ concept adds = requires(A a, B b) {
 };
 static_assert(!adds<q16_16, double> && !adds<q16_16, bool>);
 template <class A, class B>
-concept compares = requires(A a, B b) { a == b; };
+concept compares = requires(A a, B b) {
+  a == b;
+};
 static_assert(!compares<q32_32, double> && !compares<q16_16, float>);  // x == 0.6 is an error
 template <class A, class B>
-concept multiplies = requires(A a, B b) { a * b; };
+concept multiplies = requires(A a, B b) {
+  a* b;
+};
 static_assert(!multiplies<q32_32, double>);  // x * 1e10 too
-static_assert(adds<q16_16, q8_8>);     // q8_8 converts to q16_16
-static_assert(!adds<q16_16, uq0_32>);  // neither holds the other
+static_assert(adds<q16_16, q8_8>);           // q8_8 converts to q16_16
+static_assert(!adds<q16_16, uq0_32>);        // neither holds the other
 
 // The operators in constant expressions.
 static_assert(q16_16(1.5) * q16_16(2.25) == q16_16(3.375));

@@ -55,7 +55,7 @@ TEST(FixedPointSqrt, MatchesTheExactIntegerRoot) {
       using M =
           std::conditional_t<(sizeof(S) <= 4), std::uint64_t, fixed_point_test::wide_magnitude>;
       mismatches report(format_name<T>());
-      for (const S a : fixed_point_test::operands<S, F>()) {
+      for (const S a : fixed_point_test::unary_operands<S, F>()) {
         const T x = T::from_raw(a);
         for (const rounding mode : test_support::rounding_modes) {
           const auto result = fixedpoint::sqrt(x, mode);
