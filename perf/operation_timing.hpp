@@ -50,15 +50,25 @@ void time_unary(benchmark::State& state, const operand_array<Number>& values, Op
   count_operations(state);
 }
 
-// Registers name/long_fixed and name/native_type with the row for them.
+// Registers name/subject_label and name/native_label with the row for them.
 template <class Subject, class Native>
-void add_pair(const std::string& operation, const std::string& name, const std::string& native,
-              double target, Subject subject, Native native_timing) {
-  const std::string subject_name = name + "/long_fixed";
-  const std::string native_name = name + "/native";
+void add_labelled_pair(const std::string& operation, const std::string& name,
+                       const std::string& subject_label, const std::string& native_label,
+                       const std::string& native, double target, Subject subject,
+                       Native native_timing) {
+  const std::string subject_name = name + "/" + subject_label;
+  const std::string native_name = name + "/" + native_label;
   benchmark::RegisterBenchmark(subject_name.c_str(), subject);
   benchmark::RegisterBenchmark(native_name.c_str(), native_timing);
   add_comparison({operation, subject_name, native_name, native, target});
+}
+
+// Registers name/long_fixed and name/native with the row for them.
+template <class Subject, class Native>
+void add_pair(const std::string& operation, const std::string& name, const std::string& native,
+              double target, Subject subject, Native native_timing) {
+  add_labelled_pair(operation, name, "long_fixed", "native", native, target, subject,
+                    native_timing);
 }
 
 }  // namespace perf
