@@ -10,7 +10,7 @@ PERF_RESULTS := build/release/perf
 # make perf runs the suite in PERF_PROCESSES processes one after the other, each with
 # PERF_REPETITIONS repetitions of every benchmark, and takes the median over the processes: each
 # process has its own address layout, which moves a row by more than its repetitions do.
-# `make perf PERF_PROCESSES=1 PERF_REPETITIONS=3` is a quick run of about 20 s.
+# `make perf PERF_PROCESSES=1 PERF_REPETITIONS=3` is a quick run of about half a minute.
 PERF_PROCESSES ?= 5
 PERF_REPETITIONS ?= 5
 # The configuration and build of `make run`, shown only when one fails.

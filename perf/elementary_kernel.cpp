@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "bench/register_barrier.hpp"
+#include "dependency_chain.hpp"
 #include "double_conversions.hpp"
 #include "elementary_kernels.hpp"
 #include "fixed/elementary.hpp"
@@ -77,13 +78,6 @@ constexpr auto libfixmath = libfixmath_function();
 // Through a parameter: GCC warns of a comparison of a lambda's address with null.
 constexpr bool has_libfixmath = [](auto f) { return f != nullptr; }(libfixmath);
 
-template <class Value>
-Value hidden_zero() noexcept {
-  Value zero = 0;
-  bench::keep_in_register(zero);
-  return zero;
-}
-
 template <class Value, auto call>
 std::int64_t throughput(const Value* first, const Value* second, std::size_t count) noexcept {
   for (std::size_t i = 0; i < count; ++i) bench::consume(std::int64_t{call(first[i], second[i])});
@@ -95,7 +89,7 @@ std::int64_t latency(const Value* first, const Value* second, std::size_t count)
   const Value zero = hidden_zero<Value>();
   Value previous = 0;
   for (std::size_t i = 0; i < count; ++i) {
-    previous = static_cast<Value>(call(first[i] | (previous & zero), second[i]));
+    previous = static_cast<Value>(call(chained(first[i], previous, zero), second[i]));
   }
   return previous;
 }

@@ -7,10 +7,10 @@
 //
 //   throughput  every call's argument read from the arrays, every result consumed in a register:
 //               the calls overlap as far as the processor can make them
-//   latency     every call's first argument made from the previous call's result by one AND with a
-//               zero that the compiler cannot see and one OR into the argument read from the
-//               array: the argument is the array's, and no call starts before the one before has
-//               ended. The same two one-cycle operations in every contender's chain.
+//   latency     every call's first argument made from the previous call's result
+//               (dependency_chain.hpp): the argument is the array's, and no call starts before
+//               the one before has ended. The same two one-cycle operations in every contender's
+//               chain.
 //
 // Each function's passes are compiled in a translation unit of their own (elementary_kernel.cpp,
 // once per function with its index), so that what else the suite times cannot change their code;
