@@ -7,7 +7,7 @@
 namespace perf {
 namespace {
 
-constexpr double label_width = 360;
+constexpr double label_width = 440;
 constexpr double bar_area = 520;
 constexpr double figure_width = 70;
 constexpr double row_height = 16;
