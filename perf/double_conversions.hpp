@@ -5,8 +5,9 @@
 // for the arguments timed, which have at most 48 significant bits), and a double to the nearest
 // raw value, ties to even, saturated to the range (NaN to the largest). The rounding adds and
 // takes away 2^52 with the value's sign, which leaves an integer below 2^52 in magnitude; a
-// double from 2^52 on is one already. No call to the C library's rounding functions, which are
-// calls through the PLT.
+// double from 2^52 on is one already, where double arithmetic is in double precision
+// (FLT_EVAL_METHOD 0: SSE2, Arm, Z; not the x87, where the suite is not built). No call to the C
+// library's rounding functions, which are calls through the PLT.
 
 #include <cmath>
 #include <cstdint>
