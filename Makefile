@@ -6,7 +6,13 @@ CMAKE ?= cmake
 CTEST ?= ctest
 BENCHMARK := build/release/bench/fixed_vs_float
 PERF_SUITE := build/release/perf/long_fixed_perf
-PERF_REPETITIONS ?= 25
+PERF_RESULTS := build/release/perf
+# make perf runs the suite in PERF_PROCESSES processes one after the other, each with
+# PERF_REPETITIONS repetitions of every benchmark, and takes the median over the processes: each
+# process has its own address layout, which moves a row by more than its repetitions do.
+# `make perf PERF_PROCESSES=1 PERF_REPETITIONS=3` is a quick run of about half a minute.
+PERF_PROCESSES ?= 5
+PERF_REPETITIONS ?= 5
 # The configuration and build of `make run`, shown only when one fails.
 RUN_LOG := build/make-run.log
 
@@ -33,17 +39,27 @@ test:
 	$(CTEST) --preset release
 
 # The performance suite against native code (needs Google Benchmark, which .ci/install-perf-deps
-# installs with the peer library it measures against): prints one table of medians, writes it with
-# the run's command, machine and compiler to docs/performance.md, and leaves the full results in
-# build/release/perf/results.json.
+# installs with the peer library it measures against): runs it in PERF_PROCESSES processes, each
+# leaving its measurements in build/release/perf/process-N.tsv, its table in process-N.txt and its
+# full results in results-N.json; then the suite's merge prints one table of the medians over the
+# processes and writes it with the run's command, machine and compiler to docs/performance.md,
+# and the chart of its ratios to docs/performance.svg.
 perf:
 	@bash .ci/install-perf-deps
 	$(CMAKE) --preset release -DFIXEDPOINT_REQUIRE_TEST_DEPENDENCIES=OFF
 	$(CMAKE) --build --preset release --target long_fixed_perf
-	@$(PERF_SUITE) --benchmark_repetitions=$(PERF_REPETITIONS) --benchmark_min_time=0.03 \
-	  --benchmark_report_aggregates_only=true --benchmark_enable_random_interleaving=true \
-	  --benchmark_out_format=json \
-	  --benchmark_out=build/release/perf/results.json --markdown_out=docs/performance.md
+	@rm -f $(PERF_RESULTS)/process-*.tsv $(PERF_RESULTS)/process-*.txt $(PERF_RESULTS)/results-*.json
+	@for process in $$(seq $(PERF_PROCESSES)); do \
+	  echo "process $$process of $(PERF_PROCESSES)"; \
+	  $(PERF_SUITE) --benchmark_repetitions=$(PERF_REPETITIONS) --benchmark_min_time=0.03 \
+	    --benchmark_report_aggregates_only=true --benchmark_enable_random_interleaving=true \
+	    --benchmark_out_format=json --benchmark_out=$(PERF_RESULTS)/results-$$process.json \
+	    --measurements_out=$(PERF_RESULTS)/process-$$process.tsv \
+	    >$(PERF_RESULTS)/process-$$process.txt || { cat $(PERF_RESULTS)/process-$$process.txt; exit 1; }; \
+	done
+	@$(PERF_SUITE) $$(for process in $$(seq $(PERF_PROCESSES)); do \
+	    echo --merge=$(PERF_RESULTS)/process-$$process.tsv; done) \
+	  --markdown_out=docs/performance.md --svg_out=docs/performance.svg
 
 # The oracle tests against MPFR and GMP (.ci/install-test-deps installs them) with a billion
 # random cases per oracle instead of the million of make test, their shards in parallel on every

@@ -39,18 +39,23 @@ const std::vector<comparison>& comparisons();
 
 // A row of the table of the elementary functions, printed after the other rows: long_fixed's
 // function against glibc's on the nearest double (converted there and back, to nearest) and,
-// where it has one, libfixmath's Q16.16 function, all on the same arguments, with the accuracy
-// of both alternatives.
+// where it has one, libfixmath's Q16.16 function, all on the same arguments, in throughput and in
+// latency, with the accuracy of both alternatives.
 struct elementary_comparison {
-  std::string function;          // "exp", "pow"
-  std::string subject_name;      // the benchmark of long_fixed's function
-  std::string glibc_name;        // the benchmark of the double function with its conversions
-  std::string libfixmath_name;   // empty where libfixmath has no such function
-  double glibc_differing = 0;    // the share of glibc's results that are not the correctly rounded
-  double libfixmath_error = 0;   // libfixmath's largest error, in units of 2^-16
+  std::string function;         // "exp", "pow"
+  std::string subject_name;     // the benchmark of long_fixed's function
+  std::string glibc_name;       // the benchmark of the double function with its conversions
+  std::string libfixmath_name;  // empty where libfixmath has no such function
+  // The same three with each call waiting for the result of the one before.
+  std::string subject_latency_name;
+  std::string glibc_latency_name;
+  std::string libfixmath_latency_name;
+  double glibc_differing = 0;   // the share of glibc's results that are not the correctly rounded
+  double libfixmath_error = 0;  // libfixmath's largest error, in units of 2^-16
   std::size_t accuracy_sample = 0;  // the number of arguments both accuracy figures are over
 };
-// long_fixed's function against glibc's, at most (the time ratio), and against libfixmath's.
+// long_fixed's function against glibc's, at most (the time ratio, in throughput and in latency
+// alike), and against libfixmath's.
 inline constexpr double elementary_glibc_target = 2.0;
 inline constexpr double elementary_libfixmath_target = 1.0;
 

@@ -1,16 +1,20 @@
 #pragma once
 
 // The timing loops of the operation rows: each iteration runs an operation over the 1024
-// prepared operands, every result consumed in a register, and counts them; and the registration
+// prepared operands, every result consumed in a register (or, for a latency row, each the next
+// operation's dependency), and counts them; and the registration
 // of a pair of benchmarks, the project's and the native one, with their row of the table.
 
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <string>
+#include <type_traits>
 
 #include "bench/register_barrier.hpp"
 #include "comparisons.hpp"
+#include "dependency_chain.hpp"
+#include "fixed/long_fixed.hpp"
 #include "operands.hpp"
 
 namespace perf {
@@ -28,6 +32,36 @@ void time_binary(benchmark::State& state, const operand_array<Number>& left,
       bench::consume(operation(left[index], right[index]));
     }
   }
+  count_operations(state);
+}
+
+// Each result the next operation's left operand's dependency (dependency_chain.hpp): the time of
+// one operation after another rather than of overlapping ones.
+template <class Number, class Operation>
+void time_binary_chained(benchmark::State& state, const operand_array<Number>& left,
+                         const operand_array<Number>& right, Operation operation) {
+  const auto raw = [](const Number& n) {
+    if constexpr (std::is_same_v<Number, std::int64_t>) {
+      return n;
+    } else {
+      return fixedpoint::to_raw(n);
+    }
+  };
+  const auto number = [](std::int64_t r) {
+    if constexpr (std::is_same_v<Number, std::int64_t>) {
+      return r;
+    } else {
+      return Number::from_raw(r);
+    }
+  };
+  const std::int64_t zero = hidden_zero<std::int64_t>();
+  std::int64_t previous = 0;
+  for (auto _ : state) {
+    for (std::size_t index = 0; index < operand_count; ++index) {
+      previous = raw(operation(number(chained(raw(left[index]), previous, zero)), right[index]));
+    }
+  }
+  bench::consume(previous);
   count_operations(state);
 }
 

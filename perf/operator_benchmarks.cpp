@@ -247,6 +247,27 @@ void register_operator_benchmarks() {
         time_binary(state, operands().raw_left, operands().raw_right,
                     [](std::int64_t a, std::int64_t b) { return native_quotient(a, b); });
       });
+  // The same two with each operation waiting for the one before, for reference.
+  add_pair(
+      "*, latency", "multiply_latency", "__int128 >> 32", for_reference,
+      [](benchmark::State& state) {
+        time_binary_chained(state, operands().left, operands().right,
+                            [](const long_fixed& a, const long_fixed& b) { return a * b; });
+      },
+      [](benchmark::State& state) {
+        time_binary_chained(state, operands().raw_left, operands().raw_right,
+                            [](std::int64_t a, std::int64_t b) { return native_product(a, b); });
+      });
+  add_pair(
+      "/, latency", "divide_latency", "__int128 / (hardware)", for_reference,
+      [](benchmark::State& state) {
+        time_binary_chained(state, operands().left, operands().right,
+                            [](const long_fixed& a, const long_fixed& b) { return a / b; });
+      },
+      [](benchmark::State& state) {
+        time_binary_chained(state, operands().raw_left, operands().raw_right,
+                            [](std::int64_t a, std::int64_t b) { return native_quotient(a, b); });
+      });
 #endif
 }
 

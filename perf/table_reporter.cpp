@@ -11,7 +11,9 @@
 
 #include "bench/build_info.hpp"
 #include "comparisons.hpp"
+#include "elementary_arguments.hpp"
 #include "perf_build.hpp"
+#include "ratio_chart.hpp"
 
 namespace perf {
 namespace {
@@ -32,15 +34,18 @@ double nanoseconds_per_unit(benchmark::TimeUnit unit) {
   return 1.0;
 }
 
-double counter(const Run& run, const char* name) {
-  const auto found = run.counters.find(name);
-  return found == run.counters.end() ? 0.0 : found->second.value;
+double counter(const measurement& m, const char* name) {
+  const auto found = m.counters.find(name);
+  return found == m.counters.end() ? 0.0 : found->second;
 }
 
-double nanoseconds_per_operation(const Run& run) {
-  const double operations = counter(run, operations_counter);
+measurement measured(const Run& run) {
+  measurement m;
+  for (const auto& [name, c] : run.counters) m.counters[name] = c.value;
+  const double operations = counter(m, operations_counter);
   const double per_iteration = run.GetAdjustedRealTime() * nanoseconds_per_unit(run.time_unit);
-  return operations > 0.0 ? per_iteration / operations : per_iteration;
+  m.nanoseconds_per_operation = operations > 0.0 ? per_iteration / operations : per_iteration;
+  return m;
 }
 
 std::string processor_model() {
@@ -96,13 +101,22 @@ constexpr column elementary_columns[] = {
     {"ratio", " ", 7, false, false},      {"its error", " ", 12, false, false},
     {"arguments", "  ", 0, true, false}};
 
-// Everything the run reports, once, for the console and for the page alike.
+constexpr column latency_columns[] = {
+    {"function", "", 10, true, true},      {"long_fixed", " ", 10, false, false},
+    {"glibc", " ", 10, false, false},      {"ratio", " ", 7, false, false},
+    {"libfixmath", " ", 10, false, false}, {"ratio", " ", 7, false, false}};
+
+// Everything the run reports, once, for the console, the page and the chart alike.
 struct report {
+  std::size_t processes = 1;
   std::int64_t repetitions = 1;
   std::vector<table_row> operations;
   std::vector<std::string> stopwatch_check;  // its lines; empty where it did not run
   std::string elementary_heading;
   std::vector<table_row> elementary;
+  std::string latency_heading;
+  std::vector<table_row> latency;
+  std::vector<chart_bar> bars;
   std::vector<std::string> missed;  // one line per missed row, in the tables' order
   std::vector<std::string> errors;
 };
@@ -157,9 +171,19 @@ void write_markdown_table(std::ostream& out, const column (&layout)[columns],
   }
 }
 
+// "the median of 25 repetitions", "the median over 5 processes of each one's median of 5
+// repetitions"
+std::string medians_of(const report& r) {
+  const std::string repetitions =
+      r.repetitions == 1 ? std::string("1 run")
+                         : "the median of " + std::to_string(r.repetitions) + " repetitions";
+  if (r.processes == 1) return repetitions;
+  return "the median over " + std::to_string(r.processes) + " processes of " +
+         (r.repetitions == 1 ? "each one's run" : "each one's " + repetitions.substr(4));
+}
+
 void write_text(std::ostream& out, const report& r) {
-  out << "\nlong_fixed against native code, ns per operation, median of " << r.repetitions
-      << (r.repetitions == 1 ? " run" : " repetitions") << "\n"
+  out << "\nlong_fixed against native code, ns per operation, " << medians_of(r) << "\n"
       << processor_model() << ", " << current_date() << "\n\n";
   write_text_table(out, operation_columns, r.operations);
   if (!r.stopwatch_check.empty()) {
@@ -169,38 +193,57 @@ void write_text(std::ostream& out, const report& r) {
   if (!r.elementary.empty()) {
     out << "\n" << r.elementary_heading << "\n\n";
     write_text_table(out, elementary_columns, r.elementary);
+    out << "\n" << r.latency_heading << "\n\n";
+    write_text_table(out, latency_columns, r.latency);
   }
   if (!r.missed.empty()) out << "\n" << r.missed.size() << " target(s) missed\n";
   for (const std::string& error : r.errors) out << "error: " << error << "\n";
 }
 
-struct run_description {
-  std::string command;
-  std::string date;
-  double seconds;
-  int cores;
-  double load_average;
-};
+std::string joined_load_averages(const std::vector<process_measurements>& processes) {
+  std::string text;
+  for (const process_measurements& p : processes) {
+    if (p.load_average < 0) continue;
+    text += (text.empty() ? "" : ", ") + formatted("%.2f", p.load_average);
+  }
+  return text;
+}
 
-void write_markdown(std::ostream& out, const report& r, const run_description& run) {
+void write_markdown(std::ostream& out, const report& r,
+                    const std::vector<process_measurements>& processes,
+                    const std::string& merge_command, const std::string& chart_file) {
+  double seconds = 0;
+  for (const process_measurements& p : processes) seconds += p.seconds;
+  const process_measurements& first = processes.front();
   out << "# Performance\n\n"
       << "Written by the performance suite's own run (`make perf` runs it and rewrites this "
          "page); what each row compares, and what bounds the targets a run misses, is in "
          "[performance-suite.md](performance-suite.md).\n\n"
       << "| run | |\n|:---|:---|\n"
-      << "| command | `" << markdown_cell(run.command) << "` |\n"
-      << "| date | " << run.date << "; the run took " << formatted("%.0f", run.seconds) << " s |\n"
-      << "| machine | " << processor_model() << ", " << run.cores << " cores"
+      << "| command | `" << markdown_cell(first.command) << "`";
+  if (processes.size() > 1) {
+    out << ", in " << processes.size() << " processes one after the other (each its own output "
+        << "files), merged by `" << markdown_cell(merge_command) << "`";
+  }
+  out << " |\n"
+      << "| date | " << current_date() << "; the run took " << formatted("%.0f", seconds) << " s"
+      << (processes.size() > 1 ? " (the processes' times added up)" : "") << " |\n"
+      << "| machine | " << processor_model() << ", " << first.cores << " cores"
       << (under_hypervisor() ? ", under a hypervisor" : "");
-  if (run.load_average >= 0) {
-    out << "; load average " << formatted("%.2f", run.load_average) << " at the start";
+  const std::string loads = joined_load_averages(processes);
+  if (!loads.empty()) {
+    out << "; load average " << loads << " at the start"
+        << (processes.size() > 1 ? " of each process" : "");
   }
   out << " |\n"
       << "| compiler | " << build::compiler << " (`" << build::compiler_path << "`), "
       << build::build_type << " build |\n"
       << "| flags | `" << build::flags << "`" << build::file_flags << " |\n"
-      << "| repetitions | the median of " << r.repetitions << " per row |\n\n"
-      << "## Operations against native code\n\n"
+      << "| repetitions | " << medians_of(r) << ", per row |\n\n";
+  if (!chart_file.empty()) {
+    out << "![The ratios of the tables below, with their targets](" << chart_file << ")\n\n";
+  }
+  out << "## Operations against native code\n\n"
       << "Nanoseconds per operation; the ratio is the first time over the second, and the target "
          "its largest allowed value (a dash: a row for reference, without a target).\n\n";
   write_markdown_table(out, operation_columns, r.operations);
@@ -214,6 +257,8 @@ void write_markdown(std::ostream& out, const report& r, const run_description& r
   if (!r.elementary.empty()) {
     out << "\n## Elementary functions\n\n" << r.elementary_heading << "\n\n";
     write_markdown_table(out, elementary_columns, r.elementary);
+    out << "\n### Latency\n\n" << r.latency_heading << "\n\n";
+    write_markdown_table(out, latency_columns, r.latency);
   }
   out << "\n## Missed targets\n\n";
   if (r.missed.empty()) out << "None.\n";
@@ -221,55 +266,28 @@ void write_markdown(std::ostream& out, const report& r, const run_description& r
   for (const std::string& error : r.errors) out << "\nError: " << error << "\n";
 }
 
-}  // namespace
-
-table_reporter::table_reporter(std::string markdown_path, std::string command,
-                               std::chrono::steady_clock::time_point started)
-    : markdown_path_(std::move(markdown_path)), command_(std::move(command)), started_(started) {}
-
-bool table_reporter::ReportContext(const Context& context) {
-  cores_ = context.cpu_info.num_cpus;
-  if (!context.cpu_info.load_avg.empty()) load_average_ = context.cpu_info.load_avg.front();
-  return true;
-}
-
-void table_reporter::ReportRuns(const std::vector<Run>& runs) {
-  for (const Run& run : runs) {
-    if (run.error_occurred) {
-      errors_.push_back(run.benchmark_name() + ": " + run.error_message);
-      continue;
-    }
-    const bool summary = run.run_type == Run::RT_Aggregate || run.repetitions <= 1;
-    if (summary) runs_[run.run_name.str()][run.aggregate_name] = run;
-  }
-}
-
-void table_reporter::Finalize() {
+report report_of(const measurement_table& runs) {
   // The median where there are repetitions, otherwise the single run.
-  const auto summary_of = [this](const std::string& name, const char* aggregate) -> const Run* {
-    const auto found = runs_.find(name);
-    if (found == runs_.end()) return nullptr;
+  const auto summary_of = [&runs](const std::string& name,
+                                  const char* aggregate) -> const measurement* {
+    const auto found = runs.find(name);
+    if (found == runs.end()) return nullptr;
     for (const char* key : {aggregate, ""}) {
       const auto run = found->second.find(key);
       if (run != found->second.end()) return &run->second;
     }
     return nullptr;
   };
+  const auto median_ns = [&summary_of](const std::string& name) -> double {
+    const measurement* m = name.empty() ? nullptr : summary_of(name, "median");
+    return m == nullptr ? 0.0 : m->nanoseconds_per_operation;
+  };
 
   report r;
-  r.errors = errors_;
-  for (const auto& [name, by_aggregate] : runs_) {
-    for (const auto& [aggregate, run] : by_aggregate) {
-      r.repetitions = std::max<std::int64_t>(r.repetitions, run.repetitions);
-    }
-  }
-
   for (const comparison& row : comparisons()) {
-    const Run* subject = summary_of(row.subject_name, "median");
-    const Run* native = summary_of(row.native_name, "median");
-    if (subject == nullptr || native == nullptr) continue;  // filtered out or failed
-    const double subject_ns = nanoseconds_per_operation(*subject);
-    const double native_ns = nanoseconds_per_operation(*native);
+    const double subject_ns = median_ns(row.subject_name);
+    const double native_ns = median_ns(row.native_name);
+    if (subject_ns <= 0 || native_ns <= 0) continue;  // filtered out or failed
     const double ratio = subject_ns / native_ns;
     const bool missed = ratio > row.target_ratio;
     const std::string target =
@@ -277,20 +295,21 @@ void table_reporter::Finalize() {
     r.operations.push_back({{row.operation, formatted("%.3f", subject_ns), row.native_label,
                              formatted("%.3f", native_ns), formatted("%.2f", ratio), target},
                             missed});
+    r.bars.push_back({row.operation + " against " + row.native_label, ratio, row.target_ratio});
     if (missed) {
       r.missed.push_back("`" + row.operation + "`: " + formatted("%.3f", ratio) + " times `" +
                          row.native_label + "`, target " + target);
     }
   }
 
-  if (const Run* check = summary_of(stopwatch_check_name, "median")) {
-    const Run* lowest = summary_of(stopwatch_check_name, "min");
-    const Run* highest = summary_of(stopwatch_check_name, "max");
-    const Run* total = summary_of(stopwatch_check_name, "sum");
+  if (const measurement* check = summary_of(stopwatch_check_name, "median")) {
+    const measurement* lowest = summary_of(stopwatch_check_name, "min");
+    const measurement* highest = summary_of(stopwatch_check_name, "max");
+    const measurement* total = summary_of(stopwatch_check_name, "sum");
     const double least = counter(lowest != nullptr ? *lowest : *check, check_counters::least);
     const double greatest =
         counter(highest != nullptr ? *highest : *check, check_counters::greatest);
-    const Run& counts = total != nullptr ? *total : *check;
+    const measurement& counts = total != nullptr ? *total : *check;
     const double outside = counter(counts, check_counters::outside);
     const double samples = counter(counts, check_counters::samples);
     // A span in which the process is interrupted between a steady_clock read and the
@@ -313,62 +332,165 @@ void table_reporter::Finalize() {
                     : "the stopwatch does NOT agree with steady_clock")};
   }
 
+  const std::string targets = "targets: " + formatted("%.1f", elementary_glibc_target) +
+                              "x glibc, " + formatted("%.1f", elementary_libfixmath_target) +
+                              "x libfixmath";
   r.elementary_heading =
-      "elementary functions, ns per call: long_fixed (correctly rounded), glibc on the nearest "
-      "double (converted there and back, to nearest), libfixmath (Q16.16);\nthe share of "
-      "glibc's results that are not the correctly rounded one, libfixmath's largest error in "
-      "units of 2^-16; targets: " +
-      formatted("%.1f", elementary_glibc_target) + "x glibc, " +
-      formatted("%.1f", elementary_libfixmath_target) + "x libfixmath";
+      "elementary functions, throughput, ns per call: long_fixed (correctly rounded), glibc on "
+      "the nearest double (converted there and back, to nearest), libfixmath (Q16.16), each over "
+      "a stream of " +
+      std::to_string(stream_length) +
+      " arguments that no branch predictor learns;\nthe share of glibc's results that are not "
+      "the correctly rounded one, libfixmath's largest error in units of 2^-16; " +
+      targets;
+  r.latency_heading =
+      "elementary functions, latency, ns per call: the same calls on the same arguments, each "
+      "call's argument made from the result of the one before (one AND with a hidden zero and "
+      "one OR, the same in every chain), so that no two calls overlap; " +
+      targets;
+  const auto ratio_cell = [](double ratio) {
+    return ratio > 0 ? formatted("%.2f", ratio) : std::string("-");
+  };
+  const auto ns_cell = [](double ns) { return ns > 0 ? formatted("%.3f", ns) : std::string("-"); };
   for (const elementary_comparison& row : elementary_comparisons()) {
-    const Run* subject = summary_of(row.subject_name, "median");
-    const Run* glibc = summary_of(row.glibc_name, "median");
-    if (subject == nullptr || glibc == nullptr) continue;
-    const double subject_ns = nanoseconds_per_operation(*subject);
-    const double glibc_ns = nanoseconds_per_operation(*glibc);
+    const double subject_ns = median_ns(row.subject_name);
+    const double glibc_ns = median_ns(row.glibc_name);
+    if (subject_ns <= 0 || glibc_ns <= 0) continue;
+    const double peer_ns = median_ns(row.libfixmath_name);
+    const double subject_latency = median_ns(row.subject_latency_name);
+    const double glibc_latency = median_ns(row.glibc_latency_name);
+    const double peer_latency = median_ns(row.libfixmath_latency_name);
     const double glibc_ratio = subject_ns / glibc_ns;
-    bool met = glibc_ratio <= elementary_glibc_target;
-    std::string libfixmath_ns = "-", libfixmath_ratio = "-", libfixmath_error = "-";
-    double peer_ratio = 0;  // 0 where libfixmath has no such function
-    if (const Run* peer =
-            row.libfixmath_name.empty() ? nullptr : summary_of(row.libfixmath_name, "median")) {
-      const double peer_ns = nanoseconds_per_operation(*peer);
-      libfixmath_ns = formatted("%.3f", peer_ns);
-      peer_ratio = subject_ns / peer_ns;
-      libfixmath_ratio = formatted("%.2f", peer_ratio);
-      libfixmath_error = formatted("%.0f", row.libfixmath_error);
-      met = met && peer_ratio <= elementary_libfixmath_target;
-    }
+    const double peer_ratio = peer_ns > 0 ? subject_ns / peer_ns : 0;  // 0: no such function
+    const double glibc_latency_ratio =
+        subject_latency > 0 && glibc_latency > 0 ? subject_latency / glibc_latency : 0;
+    const double peer_latency_ratio =
+        subject_latency > 0 && peer_latency > 0 ? subject_latency / peer_latency : 0;
+
+    const bool throughput_met =
+        glibc_ratio <= elementary_glibc_target && peer_ratio <= elementary_libfixmath_target;
+    const bool latency_met = glibc_latency_ratio <= elementary_glibc_target &&
+                             peer_latency_ratio <= elementary_libfixmath_target;
     r.elementary.push_back(
         {{row.function, formatted("%.3f", subject_ns), formatted("%.3f", glibc_ns),
           formatted("%.2f", glibc_ratio), formatted("%.2f", 100.0 * row.glibc_differing) + "%",
-          libfixmath_ns, libfixmath_ratio, libfixmath_error, std::to_string(row.accuracy_sample)},
-         !met});
-    if (!met) {
-      std::string line = "`" + row.function + "`: " + formatted("%.3f", glibc_ratio) +
-                         " times glibc's (target " + formatted("%.1f", elementary_glibc_target);
-      if (peer_ratio > 0) {
-        line += "), " + formatted("%.3f", peer_ratio) + " times libfixmath's (target " +
+          ns_cell(peer_ns), ratio_cell(peer_ratio),
+          peer_ns > 0 ? formatted("%.0f", row.libfixmath_error) : "-",
+          std::to_string(row.accuracy_sample)},
+         !throughput_met});
+    if (subject_latency > 0) {
+      r.latency.push_back(
+          {{row.function, ns_cell(subject_latency), ns_cell(glibc_latency),
+            ratio_cell(glibc_latency_ratio), ns_cell(peer_latency), ratio_cell(peer_latency_ratio)},
+           !latency_met});
+    }
+    const auto bar = [&](const char* against, double ratio, double target) {
+      if (ratio > 0) r.bars.push_back({row.function + " against " + against, ratio, target});
+    };
+    bar("glibc", glibc_ratio, elementary_glibc_target);
+    bar("glibc, latency", glibc_latency_ratio, elementary_glibc_target);
+    bar("libfixmath", peer_ratio, elementary_libfixmath_target);
+    bar("libfixmath, latency", peer_latency_ratio, elementary_libfixmath_target);
+
+    const auto missed_line = [&](const char* form, double versus_glibc, double versus_peer) {
+      std::string line = "`" + row.function + "`, " + form + ": " +
+                         formatted("%.3f", versus_glibc) + " times glibc's (target " +
+                         formatted("%.1f", elementary_glibc_target);
+      if (versus_peer > 0) {
+        line += "), " + formatted("%.3f", versus_peer) + " times libfixmath's (target " +
                 formatted("%.1f", elementary_libfixmath_target);
       }
       r.missed.push_back(line + ")");
-    }
+    };
+    if (!throughput_met) missed_line("throughput", glibc_ratio, peer_ratio);
+    if (!latency_met) missed_line("latency", glibc_latency_ratio, peer_latency_ratio);
   }
+  return r;
+}
 
-  write_text(GetOutputStream(), r);
-  if (markdown_path_.empty()) return;
-  const run_description run{
-      command_, current_date(),
-      std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count(), cores_,
-      load_average_};
-  std::ofstream page(markdown_path_);
-  write_markdown(page, r, run);
-  page.close();
-  if (!page) {
-    GetErrorStream() << "error: could not write " << markdown_path_ << "\n";
-  } else {
-    GetOutputStream() << "\nwritten to " << markdown_path_ << "\n";
+// The chart's path as the page links it: relative to the page's folder where both share it.
+std::string chart_link(const output_paths& paths) {
+  if (paths.svg.empty()) return "";
+  const auto folder = [](const std::string& path) {
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+  };
+  const std::string page_folder = folder(paths.markdown);
+  if (paths.svg.compare(0, page_folder.size(), page_folder) == 0) {
+    return paths.svg.substr(page_folder.size());
   }
+  return paths.svg;
+}
+
+template <class Write>
+bool write_file(std::ostream& error, const std::string& path, Write write) {
+  if (path.empty()) return true;
+  std::ofstream file(path);
+  write(file);
+  file.close();
+  if (!file) error << "error: could not write " << path << "\n";
+  return static_cast<bool>(file);
+}
+
+}  // namespace
+
+bool write_report(std::ostream& out, std::ostream& error,
+                  const std::vector<process_measurements>& processes, const output_paths& paths,
+                  const std::string& merge_command) {
+  if (processes.empty()) return false;
+  report r = report_of(processes.size() == 1 ? processes.front().runs : merged(processes));
+  r.processes = processes.size();
+  for (const process_measurements& p : processes) {
+    r.repetitions = std::max(r.repetitions, p.repetitions);
+    for (const std::string& e : p.errors) r.errors.push_back(e);
+  }
+  write_text(out, r);
+  bool written = write_file(error, paths.markdown, [&](std::ostream& page) {
+    write_markdown(page, r, processes, merge_command, chart_link(paths));
+  });
+  written = write_file(error, paths.svg,
+                       [&](std::ostream& chart) {
+                         write_ratio_chart(
+                             chart, "long_fixed's time over the other's, " + medians_of(r), r.bars);
+                       }) &&
+            written;
+  for (const std::string* path : {&paths.markdown, &paths.svg}) {
+    if (!path->empty()) out << "written to " << *path << "\n";
+  }
+  return written;
+}
+
+table_reporter::table_reporter(output_paths paths, std::string command,
+                               std::chrono::steady_clock::time_point started)
+    : paths_(std::move(paths)), started_(started) {
+  measured_.command = std::move(command);
+}
+
+bool table_reporter::ReportContext(const Context& context) {
+  measured_.cores = context.cpu_info.num_cpus;
+  if (!context.cpu_info.load_avg.empty())
+    measured_.load_average = context.cpu_info.load_avg.front();
+  return true;
+}
+
+void table_reporter::ReportRuns(const std::vector<Run>& runs) {
+  for (const Run& run : runs) {
+    if (run.error_occurred) {
+      measured_.errors.push_back(run.benchmark_name() + ": " + run.error_message);
+      continue;
+    }
+    measured_.repetitions = std::max<std::int64_t>(measured_.repetitions, run.repetitions);
+    const bool summary = run.run_type == Run::RT_Aggregate || run.repetitions <= 1;
+    if (summary) measured_.runs[run.run_name.str()][run.aggregate_name] = measured(run);
+  }
+}
+
+void table_reporter::Finalize() {
+  measured_.seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
+  write_file(GetErrorStream(), paths_.measurements,
+             [&](std::ostream& file) { write_measurements(file, measured_); });
+  write_report(GetOutputStream(), GetErrorStream(), {measured_}, paths_, "");
 }
 
 }  // namespace perf

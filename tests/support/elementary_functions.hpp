@@ -90,11 +90,11 @@ enum class function_family { roots, circular, inverse_circular, exponential };
 
 enum class argument_domain { whole_line, non_negative, positive, unit_interval };
 
-// How the perf suite draws one argument: values with 16 fraction bits (exact in Q16.16, double
-// and long_fixed). uniform and log_uniform (2^u for a uniform u) over [low, high] are
-// elementary_benchmarks.cpp's draws; positive_binades and signed_binades (2^e times a 16-bit
-// mantissa in [1, 2), e uniform over [low, high), with a random sign for the second) and the
-// multiples of 2^-16 in [-1, 1] are trigonometric_benchmarks.cpp's.
+// How the perf suite (perf/elementary_arguments.cpp) draws one argument: values with 16 fraction
+// bits (exact in Q16.16, double and long_fixed). uniform and log_uniform (2^u for a uniform u)
+// over [low, high]; positive_binades and signed_binades (2^e times a 16-bit mantissa in [1, 2), e
+// uniform over [low, high), with a random sign for the second); and the multiples of 2^-16 in
+// [-1, 1].
 struct perf_argument {
   enum class draw { none, uniform, log_uniform, positive_binades, signed_binades, unit_interval };
   draw kind = draw::none;
