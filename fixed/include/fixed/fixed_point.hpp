@@ -246,6 +246,16 @@ class fixed_point {
 
   friend constexpr bool operator==(fixed_point, fixed_point) noexcept = default;
   friend constexpr std::strong_ordering operator<=>(fixed_point, fixed_point) noexcept = default;
+  // The four orderings of two values spelled out: GCC 12 compiles a < b rewritten through <=> to
+  // two conditional jumps, which in a counting loop costs a cycle a pass.
+  friend constexpr bool operator<(fixed_point a, fixed_point b) noexcept { return a.raw_ < b.raw_; }
+  friend constexpr bool operator<=(fixed_point a, fixed_point b) noexcept {
+    return a.raw_ <= b.raw_;
+  }
+  friend constexpr bool operator>(fixed_point a, fixed_point b) noexcept { return a.raw_ > b.raw_; }
+  friend constexpr bool operator>=(fixed_point a, fixed_point b) noexcept {
+    return a.raw_ >= b.raw_;
+  }
 
   template <integer_value I>
   friend constexpr bool operator==(fixed_point a, I n) noexcept {
