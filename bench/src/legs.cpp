@@ -7,6 +7,7 @@
 
 #include "bench/counting_leg.hpp"
 #include "bench/dbl_class.hpp"
+#include "fixed/fixed_point.hpp"
 #include "fixed/long_fixed.hpp"
 
 namespace bench {
@@ -56,10 +57,13 @@ constexpr leg_type program_leg_table[] = {
     leg_of<fixedpoint::long_fixed>("long_fixed"),
 };
 
-// One row per type.
+// One row per type. The 16.16 format is the unsigned one: the signed one ends below 32768, short
+// of the bound 50000, and its loop would never end.
 constexpr leg_type further_leg_table[] = {
     leg_of<float>("float"),
     leg_of<std::int64_t, raw_long_fixed>("int64_t"),
+    leg_of<fixedpoint::fixed_point<std::uint32_t, 16>>("UQ16.16"),
+    leg_of<fixedpoint::q32_32>("Q32.32"),
 };
 
 }  // namespace

@@ -28,7 +28,8 @@ const bench::leg_type& leg_named(std::string_view name) {
 TEST(Legs, ProgramLegsFirstTheReferenceThenLongFixed) {
   EXPECT_EQ(names_of(bench::program_legs()),
             (std::vector<std::string_view>{"dbl_class", "long_fixed"}));
-  EXPECT_EQ(names_of(bench::further_legs()), (std::vector<std::string_view>{"float", "int64_t"}));
+  EXPECT_EQ(names_of(bench::further_legs()),
+            (std::vector<std::string_view>{"float", "int64_t", "UQ16.16", "Q32.32"}));
 }
 
 TEST(Legs, ComparisonsOfTheProgram) {
@@ -55,6 +56,10 @@ TEST(Legs, PassesOfEachType) {
       {"long_fixed", 40501, 50000},
       {"int64_t", 40501, 50000},  // in units of 2^-32, the very passes of long_fixed
       {"float", 40506, 50000},
+      // Steps rounded to nearest at 2^-16 and 2^-32 (80909 and 5302428712 units), the sums exact:
+      // ceil(50000 / step) passes.
+      {"UQ16.16", 40500, 50000},
+      {"Q32.32", 40501, 50000},
   };
   for (const passes_case& example : cases) {
     const bench::leg_type& leg = leg_named(example.leg);

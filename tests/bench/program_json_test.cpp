@@ -90,7 +90,8 @@ TEST(BenchmarkProgramJson, RepeatedRunWithEveryType) {
   EXPECT_TRUE(report["machine"]["cpu_model"].is_string() ||
               report["machine"]["cpu_model"].is_null());
   EXPECT_FALSE(report["compiler"]["version"].get<std::string>().empty());
-  expect_consistent(report, 5, {"dbl_class", "long_fixed", "float", "int64_t"});
+  expect_consistent(report, 5,
+                    {"dbl_class", "long_fixed", "float", "int64_t", "UQ16.16", "Q32.32"});
 
   const json& first = report["comparisons"][0];
   EXPECT_EQ(first["title"], "Comparison with decimal positions");

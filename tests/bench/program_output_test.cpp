@@ -178,29 +178,33 @@ TEST(BenchmarkProgram, TypesAddTheirRowsAfterTheSevenLines) {
   const program_run run = run_benchmark("--types");
   ASSERT_EQ(run.exit_status, 0);
   const std::vector<std::string> lines = lines_of(run.output);
-  ASSERT_EQ(lines.size(), 15U) << run.output;
+  ASSERT_EQ(lines.size(), 19U) << run.output;
   expect_seven_lines(lines);
-  const std::regex float_line("float time      = " + time_pattern);
-  const std::regex int64_line("int64_t time    = " + time_pattern);
+  const std::regex rows[] = {std::regex("float time      = " + time_pattern),
+                             std::regex("int64_t time    = " + time_pattern),
+                             std::regex("UQ16\\.16 time    = " + time_pattern),
+                             std::regex("Q32\\.32 time     = " + time_pattern)};
   EXPECT_EQ(lines[7], "");
   EXPECT_EQ(lines[8], "Comparison with decimal positions, further types");
-  EXPECT_TRUE(std::regex_match(lines[9], float_line)) << lines[9];
-  EXPECT_TRUE(std::regex_match(lines[10], int64_line)) << lines[10];
-  EXPECT_EQ(lines[11], "");
-  EXPECT_EQ(lines[12], "Comparison without decimal positions, further types");
-  EXPECT_TRUE(std::regex_match(lines[13], float_line)) << lines[13];
-  EXPECT_TRUE(std::regex_match(lines[14], int64_line)) << lines[14];
+  EXPECT_EQ(lines[13], "");
+  EXPECT_EQ(lines[14], "Comparison without decimal positions, further types");
+  for (std::size_t row = 0; row < std::size(rows); ++row) {
+    EXPECT_TRUE(std::regex_match(lines[9 + row], rows[row])) << lines[9 + row];
+    EXPECT_TRUE(std::regex_match(lines[15 + row], rows[row])) << lines[15 + row];
+  }
 
   const program_run repeated = run_benchmark("--types --repeat 2");
   ASSERT_EQ(repeated.exit_status, 0);
   const std::vector<std::string> repeated_lines = lines_of(repeated.output);
-  // The spread: its three heading lines, each comparison's title and four rows, the legend.
-  ASSERT_EQ(repeated_lines.size(), 15U + 14U) << repeated.output;
-  for (const std::size_t first_row : {19U, 24U}) {
+  // The spread: its three heading lines, each comparison's title and six rows, the legend.
+  ASSERT_EQ(repeated_lines.size(), 19U + 18U) << repeated.output;
+  for (const std::size_t first_row : {23U, 30U}) {
     EXPECT_TRUE(repeated_lines[first_row].starts_with("  dbl_class  ")) << first_row;
     EXPECT_TRUE(repeated_lines[first_row + 1].starts_with("  long_fixed  ")) << first_row;
     EXPECT_TRUE(repeated_lines[first_row + 2].starts_with("  float  ")) << first_row;
     EXPECT_TRUE(repeated_lines[first_row + 3].starts_with("  int64_t  ")) << first_row;
+    EXPECT_TRUE(repeated_lines[first_row + 4].starts_with("  UQ16.16  ")) << first_row;
+    EXPECT_TRUE(repeated_lines[first_row + 5].starts_with("  Q32.32  ")) << first_row;
   }
 }
 

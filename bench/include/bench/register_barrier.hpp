@@ -11,18 +11,23 @@
 #include <cstdint>
 
 #include "bench/dbl_class.hpp"
+#include "fixed/fixed_point.hpp"
 #include "fixed/long_fixed.hpp"
 
 namespace bench {
 
-inline void keep_in_register(std::uint32_t& word) noexcept { asm volatile("" : "+r"(word)); }
-inline void keep_in_register(std::int32_t& word) noexcept { asm volatile("" : "+r"(word)); }
+inline void keep_in_register(std::uint32_t& word) noexcept {
+  asm volatile("" : "+r"(word));
+}
+inline void keep_in_register(std::int32_t& word) noexcept {
+  asm volatile("" : "+r"(word));
+}
 
 inline void keep_in_register(std::int64_t& word) noexcept {
 #if INTPTR_MAX == INT64_MAX
   asm volatile("" : "+r"(word));
 #else
-  asm volatile("" : "+m"(word));  // a 32-bit target: no single register holds it
+  asm volatile("" : "+m"(word));   // a 32-bit target: no single register holds it
 #endif
 }
 
@@ -60,6 +65,14 @@ inline void keep_in_register(fixedpoint::long_fixed& number) noexcept {
 #endif
 }
 
+// A fixed_point is its storage integer: that integer in its register.
+template <class Storage, int FractionBits>
+void keep_in_register(fixedpoint::fixed_point<Storage, FractionBits>& number) noexcept {
+  Storage raw = number.raw();
+  keep_in_register(raw);
+  number = fixedpoint::fixed_point<Storage, FractionBits>::from_raw(raw);
+}
+
 // Any other number type (an instrumented one in the tests): its address escapes and memory
 // may have changed.
 template <class Number>
@@ -67,7 +80,9 @@ void keep_in_register(Number& number) noexcept {
   asm volatile("" : : "r"(&number) : "memory");
 }
 
-inline void consume(int value) noexcept { asm volatile("" : : "r"(value)); }
+inline void consume(int value) noexcept {
+  asm volatile("" : : "r"(value));
+}
 
 inline void consume(std::uint64_t value) noexcept {
 #if INTPTR_MAX == INT64_MAX
@@ -77,7 +92,9 @@ inline void consume(std::uint64_t value) noexcept {
 #endif
 }
 
-inline void consume(std::int64_t value) noexcept { consume(static_cast<std::uint64_t>(value)); }
+inline void consume(std::int64_t value) noexcept {
+  consume(static_cast<std::uint64_t>(value));
+}
 
 inline void consume(fixedpoint::long_fixed value) noexcept {
 #if defined(__x86_64__) || defined(__aarch64__)
