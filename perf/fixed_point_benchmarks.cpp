@@ -1,14 +1,18 @@
 // The fixed-point template's operators on Q16.16 and Q32.32 against native integer code of the
 // same meaning (the same rounding, the same wrap, the same outcome of a zero divisor and of any
-// shift count), and Q16.16's * / and sqrt against libfixmath's fix16 functions. Each iteration
-// runs over the 1024 prepared operands.
+// shift count), and Q16.16's * / sqrt and decimal text against libfixmath's fix16 functions (the
+// text with five decimals, libfixmath's most; read back from the texts libfixmath writes). Each
+// iteration runs over the 1024 prepared operands.
 //
 // The rows register themselves when the program starts, so they come first in the table.
 
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <type_traits>
@@ -20,6 +24,7 @@
 #include "bench/register_barrier.hpp"
 #include "comparisons.hpp"
 #include "fixed/fixed_point.hpp"
+#include "fixed/fixed_point_chars.hpp"
 #include "fixed/fixed_point_sqrt.hpp"
 #include "operands.hpp"
 #include "operation_timing.hpp"
@@ -239,7 +244,73 @@ const operand_array<q16_16>& q16_16_roots_operands() {
   return values;
 }
 
+// The texts fix16_to_str writes with five decimals for the left operands, each ended by a 0 byte
+// for fix16_from_str, and where each one starts.
+struct q16_16_texts {
+  std::string characters;
+  std::array<std::size_t, operand_count + 1> starts{};
+
+  q16_16_texts() {
+    for (std::size_t index = 0; index < operand_count; ++index) {
+      std::array<char, 16> text{};
+      fix16_to_str(operands<q16_16>().raw_left[index], text.data(), 5);
+      characters.append(text.data(), std::strlen(text.data()) + 1);
+      starts[index + 1] = characters.size();
+    }
+  }
+};
+
+const q16_16_texts& texts() {
+  static const q16_16_texts set;
+  return set;
+}
+
+template <class Reading>
+void time_q16_16_reading(benchmark::State& state, Reading read) {
+  const q16_16_texts& set = texts();
+  for (auto _ : state) {
+    for (std::size_t index = 0; index < operand_count; ++index) {
+      // The 0 byte is not part of the number.
+      bench::consume(read(set.characters.data() + set.starts[index],
+                          set.characters.data() + set.starts[index + 1] - 1));
+    }
+  }
+  count_operations(state);
+}
+
+void add_libfixmath_text_rows() {
+  benchmark::RegisterBenchmark("q16_16_to_chars/fixed_point", [](benchmark::State& state) {
+    time_unary(state, operands<q16_16>().left, [](q16_16 v) {
+      std::array<char, 16> text{};
+      return static_cast<std::int64_t>(
+          fixedpoint::to_chars(text.data(), text.data() + text.size(), v, 5).ptr - text.data());
+    });
+  });
+  add_libfixmath_row("to_chars, 5 decimals, against fix16_to_str", "q16_16_to_chars",
+                     "fix16_to_str", [](benchmark::State& state) {
+                       time_unary(state, operands<q16_16>().left, [](q16_16 v) {
+                         std::array<char, 16> text{};
+                         fix16_to_str(v.raw(), text.data(), 5);
+                         return static_cast<std::int64_t>(text[0]);
+                       });
+                     });
+  benchmark::RegisterBenchmark("q16_16_from_chars/fixed_point", [](benchmark::State& state) {
+    time_q16_16_reading(state, [](const char* first, const char* last) {
+      q16_16 v;
+      fixedpoint::from_chars(first, last, v);
+      return static_cast<std::int64_t>(v.raw());
+    });
+  });
+  add_libfixmath_row("from_chars against fix16_from_str", "q16_16_from_chars", "fix16_from_str",
+                     [](benchmark::State& state) {
+                       time_q16_16_reading(state, [](const char* first, const char*) {
+                         return static_cast<std::int64_t>(fix16_from_str(first));
+                       });
+                     });
+}
+
 void add_libfixmath_rows() {
+  add_libfixmath_text_rows();
   benchmark::RegisterBenchmark("q16_16_sqrt/fixed_point", [](benchmark::State& state) {
     time_unary(state, q16_16_roots_operands(), [](q16_16 v) { return fixedpoint::sqrt(v).raw(); });
   });
