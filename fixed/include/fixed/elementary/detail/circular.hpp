@@ -41,7 +41,7 @@
 // there: an input it leaves undecided gets the nearest of its 254-bit approximation, which is
 // then the correctly rounded result unless that chance came up. The oracle tests (MPFR at 320
 // bits) check the decisions and every stated bound case by case, and the table of the nearest
-// cases found by a search (tests/oracle/circular_hard_cases.hpp, down to 2^-36.6 units) the
+// cases found by a search (tests/oracle/inputs/circular_hard_cases.hpp, down to 2^-36.6 units) the
 // slow path's decisions where the fast path cannot make them.
 //
 #include <array>

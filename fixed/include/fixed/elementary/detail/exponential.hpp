@@ -37,7 +37,7 @@
 // from 2^17 on it leaves to the next at once: precision_ladder.hpp); the second keeps g >= 50,
 // the third some 180 and the last some 430, so over all 2^64 arguments an expected 2^14 go on to
 // 256 bits and 2^-116 beyond. The nearest found by the search of
-// tests/oracle/elementary_hard_case_search.cpp (kept in
+// tests/oracle/tools/elementary_hard_case_search.cpp (kept in
 // tests/elementary/elementary_hard_cases.hpp) lie about 2^-37 from a midpoint, which the attempt
 // at 128 bits already decides. Were an argument to need more than 512 bits, the last attempt
 // returns its own rounding, within 2^-380 of the true value (never fatal).

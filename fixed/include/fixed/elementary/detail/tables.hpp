@@ -1,10 +1,10 @@
 #pragma once
 
-// Written by tests/oracle/elementary_table_writer.cpp (a test checks that its output is this
-// file). Every wide value is floor(c * 2^504) in eight limbs, least significant first, so that
-// its L most significant limbs are floor(c * 2^(64 L - 8)), the working format of exp, log and
-// pow at L limbs (8 integer bits, 64 L - 8 fraction bits), and floor(c * 2^f) for any f up to
-// 504 is the entry shifted right by 504 - f (the circular functions' formats).
+// Written by tests/oracle/tools/elementary_table_writer.cpp (a test checks that its output is
+// this file). Every wide value is floor(c * 2^504) in eight limbs, least significant first, so
+// that its L most significant limbs are floor(c * 2^(64 L - 8)), the working format of exp, log
+// and pow at L limbs (8 integer bits, 64 L - 8 fraction bits), and floor(c * 2^f) for any f up
+// to 504 is the entry shifted right by 504 - f (the circular functions' formats).
 
 #include <array>
 #include <cstdint>
