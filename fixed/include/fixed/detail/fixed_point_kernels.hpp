@@ -164,12 +164,11 @@ constexpr bounded_raw<S> multiply(S a, S b, rounding mode) noexcept {
     const bool negative = is_negative_value(product);
     exact_type rounded = product;
     if constexpr (F > 0) {
-      const exact_type floor = product >> F;  // toward minus infinity for a signed product
-      const std::uint64_t cut = static_cast<std::uint64_t>(product) & ((std::uint64_t{1} << F) - 1);
-      constexpr std::uint64_t half_bit = std::uint64_t{1} << (F - 1);
-      const bool up = rounds_floor_up(mode, negative, (floor & 1) != 0, (cut & half_bit) != 0,
-                                      (cut & (half_bit - 1)) != 0);
-      rounded = floor + (up ? 1 : 0);
+      // Biased for the rounding, then cut toward minus infinity. The sum has room: the bias is
+      // below 2^32, the product's magnitude at most 2^62 signed, 2^64 - 2^33 + 1 unsigned.
+      const bool odd = ((pattern_of(product) >> F) & 1) != 0;
+      const auto bias = static_cast<exact_type>(floor_bias(mode, negative, odd, F));
+      rounded = (product + bias) >> F;
     } else {
       static_cast<void>(mode);
     }
