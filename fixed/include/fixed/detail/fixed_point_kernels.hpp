@@ -272,10 +272,38 @@ constexpr bounded_raw<S> divided_by_zero(T dividend) noexcept {
   return {value, value, true};
 }
 
+// a * 2^F / b rounded by mode, for a b other than 0 of a signed S with W + F below 64, where
+// a * 2^F and the quotient are 64-bit signed values of magnitude at most 2^62: one signed
+// division toward zero, then its rounding from the remainder. The signs decide no branch: they
+// are as good as random.
+template <class S, int F>
+constexpr bounded_raw<S> divide_signed(S a, S b, rounding mode) noexcept {
+  const std::int64_t dividend = as_signed(pattern_of(a) << F);
+  const std::int64_t divisor = b;
+  const std::int64_t quotient = dividend / divisor;
+  const std::int64_t rest = dividend % divisor;  // of the dividend's sign, or 0
+  // With r = |rest| < d = |divisor| (at most 2^31): the cut-off part r / d is one half or more
+  // when 2r >= d. A part other than 0 has the exact quotient's sign, that of rest * divisor.
+  const std::uint64_t twice_rest = 2 * magnitude(rest);
+  const std::uint64_t divisor_magnitude = magnitude(divisor);
+  const bool half = twice_rest >= divisor_magnitude;
+  // Past one half, or above 0 below one half (where 2r is below d, so never d).
+  const bool below_half = (twice_rest != divisor_magnitude) & (rest != 0);
+  const std::uint64_t negative = sign_mask(rest ^ divisor);
+  const bool up = rounds_magnitude_up(mode, negative != 0, (quotient & 1) != 0, half, below_half);
+  // One unit away from zero: +1, or -1 for a negative quotient.
+  const std::int64_t rounded = quotient + as_signed(((up ? 1U : 0U) ^ negative) - negative);
+  const bool fits =
+      rounded >= std::numeric_limits<S>::lowest() && rounded <= std::numeric_limits<S>::max();
+  // Beyond the range the rounded quotient is not 0 and has the exact one's sign.
+  return from_parts(static_cast<S>(rounded), !fits, rounded < 0);
+}
+
 // a * 2^F / b rounded by mode.
 template <class S, int F>
 constexpr bounded_raw<S> divide(S a, S b, rounding mode) noexcept {
   if (b == 0) return divided_by_zero<S>(a);
+  if constexpr (std::is_signed_v<S> && width_of<S> + F < 64) return divide_signed<S, F>(a, b, mode);
   const bool negative = is_negative_value(a) != is_negative_value(b) && a != 0;
   if constexpr (width_of<S> + F <= 64) {
     return quotient_to_storage<S>(
