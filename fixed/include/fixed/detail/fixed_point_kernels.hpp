@@ -290,7 +290,11 @@ constexpr bounded_raw<S> divide_signed(S a, S b, rounding mode) noexcept {
   // Past one half, or above 0 below one half (where 2r is below d, so never d).
   const bool below_half = (twice_rest != divisor_magnitude) & (rest != 0);
   const std::uint64_t negative = sign_mask(rest ^ divisor);
-  const bool up = rounds_magnitude_up(mode, negative != 0, (quotient & 1) != 0, half, below_half);
+  const bool odd = (quotient & 1) != 0;
+  // To nearest even, the operators' mode, in one comparison: past one half, or at it with q odd.
+  const bool up = mode == rounding::to_nearest_even
+                      ? twice_rest + (odd ? 1U : 0U) > divisor_magnitude
+                      : rounds_magnitude_up(mode, negative != 0, odd, half, below_half);
   // One unit away from zero: +1, or -1 for a negative quotient.
   const std::int64_t rounded = quotient + as_signed(((up ? 1U : 0U) ^ negative) - negative);
   const bool fits =
