@@ -227,9 +227,9 @@ constexpr rounded_magnitude divide_magnitudes(std::uint64_t dividend, std::uint6
 }
 
 // m * 2^places / divisor rounded by mode, for places from 0 to 128 and a divisor above 0: long
-// division of the three words of m * 2^places by one word, with the divisor's reciprocal
-// computed once. The quotient's words above the lowest only tell that it is beyond every
-// storage; the lowest is its value modulo 2^64.
+// division of the three words of m * 2^places by one word, whose upper steps run only for a
+// quotient of 2^64 or more. The quotient's words above the lowest only tell that it is beyond
+// every storage; the lowest is its value modulo 2^64.
 constexpr rounded_magnitude divide_shifted(std::uint64_t m, int places, std::uint64_t divisor,
                                            bool negative, rounding mode) noexcept {
   std::uint64_t words[3] = {0, 0, 0};
@@ -237,20 +237,12 @@ constexpr rounded_magnitude divide_shifted(std::uint64_t m, int places, std::uin
   const int bit = places % 64;
   words[word] = m << bit;
   if (bit != 0 && word < 2) words[word + 1] = m >> (64 - bit);
-  const int shift = std::countl_zero(divisor);
-  const std::uint64_t normalised = divisor << shift;
-  const std::uint64_t reciprocal_of = reciprocal(normalised);
-  // One step: {low, rest} / divisor for rest < divisor.
-  const auto step = [&](std::uint64_t low, std::uint64_t rest) {
-    const quotient_64 q = divide_normalised(uint128{low, rest} << shift, normalised, reciprocal_of);
-    return quotient_64{q.quotient, q.remainder >> shift};
-  };
   const quotient_64 top =
       words[2] == 0 ? quotient_64{0, 0} : quotient_64{words[2] / divisor, words[2] % divisor};
   const quotient_64 middle = top.remainder == 0 && words[1] < divisor
                                  ? quotient_64{0, words[1]}
-                                 : step(words[1], top.remainder);
-  const quotient_64 low = step(words[0], middle.remainder);
+                                 : divide_128_by_64({words[1], top.remainder}, divisor);
+  const quotient_64 low = divide_128_by_64({words[0], middle.remainder}, divisor);
   return round_quotient(low.quotient, top.quotient != 0 || middle.quotient != 0, low.remainder,
                         divisor, negative, mode);
 }
