@@ -1,16 +1,19 @@
 #pragma once
 
-// The one division of a 128-bit number by a 64-bit one, without a division instruction: the
-// divisor's reciprocal from a 256-entry table and Newton steps on integers, then one
-// 128-by-64-bit step of one 128-bit product (Moller and Granlund, "Improved division by
-// invariant integers", 2011); and the division of a 96-bit number by a 64-bit one in two such
-// steps. Usable in constant expressions.
+// The one division of a 128-bit number by a 64-bit one: on x86-64 the processor's division
+// instruction wherever the quotient fits 64 bits; in constant expressions, on other targets and
+// for a wider quotient, without a division instruction: the divisor's reciprocal from a
+// 256-entry table and Newton steps on integers, then one 128-by-64-bit step of one 128-bit
+// product (Moller and Granlund, "Improved division by invariant integers", 2011). And the
+// division of a 96-bit number by a 64-bit one in two such steps. Usable in constant expressions.
 
 #include <array>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
 
+#include "fixed/detail/platform.hpp"
 #include "fixed/detail/uint128.hpp"
 
 namespace fixedpoint::detail {
@@ -74,14 +77,36 @@ constexpr quotient_64 divide_normalised(uint128 n, std::uint64_t d, std::uint64_
   return {estimate, rest};
 }
 
-// floor(n / d) and n mod d for any d > 0 with n.high < d, that is, whenever the quotient fits
-// 64 bits: d and n are shifted until d's top bit is set, which leaves the quotient as it is and
-// multiplies the rest by 2^shift.
-constexpr quotient_64 divide_128_by_64(uint128 n, std::uint64_t d) noexcept {
-  const int shift = std::countl_zero(d);
+// floor(n / d) and n mod d for any d > 0 with n.high < d, by the reciprocal: d and n are shifted
+// until d's top bit is set, which leaves the quotient as it is and multiplies the rest by
+// 2^shift.
+constexpr quotient_64 divide_128_by_64_by_reciprocal(uint128 n, std::uint64_t d) noexcept {
+  const int shift = std::countl_zero(d);  // 0 to 63
   const std::uint64_t normalised = d << shift;
-  const quotient_64 q = divide_normalised(n << shift, normalised, reciprocal(normalised));
+  // n * 2^shift modulo 2^128; (x >> 1) >> (63 - shift) is x >> (64 - shift), 0 for shift 0.
+  const uint128 shifted{n.low << shift, (n.high << shift) | ((n.low >> 1) >> (63 - shift))};
+  const quotient_64 q = divide_normalised(shifted, normalised, reciprocal(normalised));
   return {q.quotient, q.remainder >> shift};
+}
+
+// floor(n / d) and n mod d for any d > 0 with n.high < d, that is, whenever the quotient fits
+// 64 bits. On x86-64 outside constant evaluation it is one divq, which traps on a quotient of
+// 2^64 or more, so it runs only where the test shows that the quotient fits (a d of 0 fails the
+// test too); everywhere else it is the division by the reciprocal. Inlined, so that the
+// instruction stands in its callers.
+FIXEDPOINT_INLINE constexpr quotient_64 divide_128_by_64(uint128 n, std::uint64_t d) noexcept {
+#if defined(__x86_64__) && FIXEDPOINT_HAS_INT128
+  if (!std::is_constant_evaluated() && n.high < d) {
+    std::uint64_t quotient = 0;
+    std::uint64_t remainder = 0;
+    __asm__("divq %[divisor]"
+            : "=a"(quotient), "=d"(remainder)
+            : [divisor] "rm"(d), "a"(n.low), "d"(n.high)
+            : "cc");
+    return {quotient, remainder};
+  }
+#endif
+  return divide_128_by_64_by_reciprocal(n, d);
 }
 
 // Quotient and rest of numbers below 2^96.
@@ -90,30 +115,21 @@ struct division_96 {
   uint128 rest;
 };
 
-// floor(N / D) and N mod D for N below 2^96 and D from 1 to 2^64 - 1, in 64-bit digits: D and
-// N are shifted until D's top bit is set, which leaves the quotient as it is and multiplies the
-// rest by 2^shift, and the three-digit N * 2^shift is divided by two 128-by-64-bit steps, the
-// upper digits first.
+// floor(N / D) and N mod D for N below 2^96 and D from 1 to 2^64 - 1, in 64-bit digits: the
+// upper digit (below 2^32) by D, then the lower digit with the upper one's rest above it, each
+// step a divide_128_by_64.
 //
-// The upper step's quotient is 0, and its rest the middle digit, exactly when N < D * 2^64,
-// which is when N's bits 64 up are below D (N's low 64 bits add less than one D * 2^64): every
-// quotient below 2^64 is of this kind, so a division whose result does not wrap makes one step.
-// The test reads the operands only, so the branch is settled long before the reciprocal is.
+// The upper step's quotient is 0, and its rest the upper digit, exactly when that digit is below
+// D: every quotient below 2^64 is of this kind, so a division whose result does not wrap makes
+// one step. The test reads the operands only, so the branch is settled long before the division
+// is.
 constexpr division_96 divide_96_by_64(uint128 numerator, std::uint64_t denominator) noexcept {
-  const int shift = std::countl_zero(denominator);  // 0 to 63
-  const std::uint64_t d = denominator << shift;
-  // N * 2^shift in three digits; (x >> 1) >> (63 - shift) is x >> (64 - shift), 0 for shift 0.
-  const std::uint64_t digit_0 = numerator.low << shift;
-  const std::uint64_t digit_1 = (numerator.high << shift) | ((numerator.low >> 1) >> (63 - shift));
-  const std::uint64_t digit_2 = (numerator.high >> 1) >> (63 - shift);  // below 2^31 <= d
-  const std::uint64_t v = reciprocal(d);
-  quotient_64 upper{0, digit_1};
+  quotient_64 upper{0, numerator.high};
   if (numerator.high >= denominator) [[unlikely]] {
-    upper = divide_normalised({digit_1, digit_2}, d, v);
+    upper = divide_128_by_64({numerator.high, 0}, denominator);
   }
-  const quotient_64 lower = divide_normalised({digit_0, upper.remainder}, d, v);
-  // The rest of N * 2^shift is a multiple of 2^shift.
-  return {{lower.quotient, upper.quotient}, {lower.remainder >> shift, 0}};
+  const quotient_64 lower = divide_128_by_64({numerator.low, upper.remainder}, denominator);
+  return {{lower.quotient, upper.quotient}, {lower.remainder, 0}};
 }
 
 }  // namespace fixedpoint::detail

@@ -164,12 +164,11 @@ constexpr bounded_raw<S> multiply(S a, S b, rounding mode) noexcept {
     const bool negative = is_negative_value(product);
     exact_type rounded = product;
     if constexpr (F > 0) {
-      const exact_type floor = product >> F;  // toward minus infinity for a signed product
-      const std::uint64_t cut = static_cast<std::uint64_t>(product) & ((std::uint64_t{1} << F) - 1);
-      constexpr std::uint64_t half_bit = std::uint64_t{1} << (F - 1);
-      const bool up = rounds_floor_up(mode, negative, (floor & 1) != 0, (cut & half_bit) != 0,
-                                      (cut & (half_bit - 1)) != 0);
-      rounded = floor + (up ? 1 : 0);
+      // Biased for the rounding, then cut toward minus infinity. The sum has room: the bias is
+      // below 2^32, the product's magnitude at most 2^62 signed, 2^64 - 2^33 + 1 unsigned.
+      const bool odd = ((pattern_of(product) >> F) & 1) != 0;
+      const auto bias = static_cast<exact_type>(floor_bias(mode, negative, odd, F));
+      rounded = (product + bias) >> F;
     } else {
       static_cast<void>(mode);
     }
@@ -228,9 +227,9 @@ constexpr rounded_magnitude divide_magnitudes(std::uint64_t dividend, std::uint6
 }
 
 // m * 2^places / divisor rounded by mode, for places from 0 to 128 and a divisor above 0: long
-// division of the three words of m * 2^places by one word, with the divisor's reciprocal
-// computed once. The quotient's words above the lowest only tell that it is beyond every
-// storage; the lowest is its value modulo 2^64.
+// division of the three words of m * 2^places by one word, whose upper steps run only for a
+// quotient of 2^64 or more. The quotient's words above the lowest only tell that it is beyond
+// every storage; the lowest is its value modulo 2^64.
 constexpr rounded_magnitude divide_shifted(std::uint64_t m, int places, std::uint64_t divisor,
                                            bool negative, rounding mode) noexcept {
   std::uint64_t words[3] = {0, 0, 0};
@@ -238,20 +237,12 @@ constexpr rounded_magnitude divide_shifted(std::uint64_t m, int places, std::uin
   const int bit = places % 64;
   words[word] = m << bit;
   if (bit != 0 && word < 2) words[word + 1] = m >> (64 - bit);
-  const int shift = std::countl_zero(divisor);
-  const std::uint64_t normalised = divisor << shift;
-  const std::uint64_t reciprocal_of = reciprocal(normalised);
-  // One step: {low, rest} / divisor for rest < divisor.
-  const auto step = [&](std::uint64_t low, std::uint64_t rest) {
-    const quotient_64 q = divide_normalised(uint128{low, rest} << shift, normalised, reciprocal_of);
-    return quotient_64{q.quotient, q.remainder >> shift};
-  };
   const quotient_64 top =
       words[2] == 0 ? quotient_64{0, 0} : quotient_64{words[2] / divisor, words[2] % divisor};
   const quotient_64 middle = top.remainder == 0 && words[1] < divisor
                                  ? quotient_64{0, words[1]}
-                                 : step(words[1], top.remainder);
-  const quotient_64 low = step(words[0], middle.remainder);
+                                 : divide_128_by_64({words[1], top.remainder}, divisor);
+  const quotient_64 low = divide_128_by_64({words[0], middle.remainder}, divisor);
   return round_quotient(low.quotient, top.quotient != 0 || middle.quotient != 0, low.remainder,
                         divisor, negative, mode);
 }
@@ -273,10 +264,42 @@ constexpr bounded_raw<S> divided_by_zero(T dividend) noexcept {
   return {value, value, true};
 }
 
+// a * 2^F / b rounded by mode, for a b other than 0 of a signed S with W + F below 64, where
+// a * 2^F and the quotient are 64-bit signed values of magnitude at most 2^62: one signed
+// division toward zero, then its rounding from the remainder. The signs decide no branch: they
+// are as good as random.
+template <class S, int F>
+constexpr bounded_raw<S> divide_signed(S a, S b, rounding mode) noexcept {
+  const std::int64_t dividend = as_signed(pattern_of(a) << F);
+  const std::int64_t divisor = b;
+  const std::int64_t quotient = dividend / divisor;
+  const std::int64_t rest = dividend % divisor;  // of the dividend's sign, or 0
+  // With r = |rest| < d = |divisor| (at most 2^31): the cut-off part r / d is one half or more
+  // when 2r >= d. A part other than 0 has the exact quotient's sign, that of rest * divisor.
+  const std::uint64_t twice_rest = 2 * magnitude(rest);
+  const std::uint64_t divisor_magnitude = magnitude(divisor);
+  const bool half = twice_rest >= divisor_magnitude;
+  // Past one half, or above 0 below one half (where 2r is below d, so never d).
+  const bool below_half = (twice_rest != divisor_magnitude) & (rest != 0);
+  const std::uint64_t negative = sign_mask(rest ^ divisor);
+  const bool odd = (quotient & 1) != 0;
+  // To nearest even, the operators' mode, in one comparison: past one half, or at it with q odd.
+  const bool up = mode == rounding::to_nearest_even
+                      ? twice_rest + (odd ? 1U : 0U) > divisor_magnitude
+                      : rounds_magnitude_up(mode, negative != 0, odd, half, below_half);
+  // One unit away from zero: +1, or -1 for a negative quotient.
+  const std::int64_t rounded = quotient + as_signed(((up ? 1U : 0U) ^ negative) - negative);
+  const bool fits =
+      rounded >= std::numeric_limits<S>::lowest() && rounded <= std::numeric_limits<S>::max();
+  // Beyond the range the rounded quotient is not 0 and has the exact one's sign.
+  return from_parts(static_cast<S>(rounded), !fits, rounded < 0);
+}
+
 // a * 2^F / b rounded by mode.
 template <class S, int F>
 constexpr bounded_raw<S> divide(S a, S b, rounding mode) noexcept {
   if (b == 0) return divided_by_zero<S>(a);
+  if constexpr (std::is_signed_v<S> && width_of<S> + F < 64) return divide_signed<S, F>(a, b, mode);
   const bool negative = is_negative_value(a) != is_negative_value(b) && a != 0;
   if constexpr (width_of<S> + F <= 64) {
     return quotient_to_storage<S>(
