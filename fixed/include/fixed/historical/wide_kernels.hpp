@@ -135,8 +135,10 @@ constexpr void wide_mul(word_pair& a, word_pair& b, wide_record& product) noexce
 //
 // A zero D ends the program through divide_error(), whatever the dividend, 0 included.
 //
-// No division instruction runs: a D below 2^64 (every divisor in the callers' layout) is
-// divided through its reciprocal, a wider D bit by bit. The four records are distinct objects.
+// A D below 2^64 (every divisor in the callers' layout) is divided by the core's 128-by-64-bit
+// division (detail/division_128.hpp: the processor's instruction on x86-64 where it cannot trap,
+// the divisor's reciprocal elsewhere), a wider D bit by bit. The four records are distinct
+// objects.
 constexpr void wide_div(wide_record& dividend, wide_record& divisor, wide_record& quotient,
                         wide_record& remainder) noexcept {
   using detail::set_word_pair_at;
