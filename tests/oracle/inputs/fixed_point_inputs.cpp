@@ -95,7 +95,9 @@ pattern_pair random_division_patterns(const fixed_format& f, case_random& random
     // |Sa| next to |Sb| * 2^(room - F): quotients next to the ends of the range.
     const std::uint64_t b = random.of_width(random.between(1, std::max(1, fraction)));
     const int up = room - fraction;
-    const std::uint64_t a = up >= 0 ? b << up : b >> -up;
+    // b * 2^up, or the largest magnitude where that is 2^64 or more (64 bits, no fraction).
+    const std::uint64_t largest = ~std::uint64_t{0} >> (64 - room);
+    const std::uint64_t a = up >= 64 ? largest : up >= 0 ? b << up : b >> -up;
     return {with_sign(f, random, nudged(f, random, a, 3)), with_sign(f, random, b)};
   }
   return {random_pattern(f, random), random_pattern(f, random)};
