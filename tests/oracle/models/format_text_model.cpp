@@ -12,6 +12,20 @@
 
 namespace oracle {
 
+// Digits with a point before the last `places` of them, zeros put in front as needed: "12.345",
+// "0.0012".
+std::string with_point(const std::string& digits, int places) {
+  const auto decimals = static_cast<std::size_t>(places);
+  if (decimals == 0) return digits;
+  if (digits.size() > decimals) {
+    return digits.substr(0, digits.size() - decimals) + "." +
+           digits.substr(digits.size() - decimals);
+  }
+  std::string text = "0.";
+  text.append(decimals - digits.size(), '0');
+  return text + digits;
+}
+
 namespace {
 
 // q = n / d rounded to the nearest integer, ties to the even one (d > 0).

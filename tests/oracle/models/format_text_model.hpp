@@ -22,6 +22,9 @@ struct text_format {
   int fraction_bits = 16;
 };
 
+// long_fixed's format, the signed 32.32.
+inline constexpr text_format long_fixed_text_format{64, true, 32};
+
 // "int32_t / 2^16", for the reports.
 std::string describe(const text_format& format);
 
