@@ -143,8 +143,5 @@ std::string reference_fixed_text(std::uint64_t raw, int precision);
 // The text with the fewest decimals that reference_from_chars reads back to the value; of two,
 // the one nearer the value, and of two as near, the one with an even last digit.
 std::string reference_shortest_text(std::uint64_t raw);
-// Digits with a point before the last `places` of them, zeros put in front as needed: "12.345",
-// "0.0012" (format_text_model.cpp).
-std::string with_point(const std::string& digits, int places);
 
 }  // namespace oracle
