@@ -1,8 +1,8 @@
 #pragma once
 
 // The formats of the fixed-point template that typed tests run over: each storage type with
-// F = 0, 1, the middle, the width - 1 and the width; and the names of the formats for the names
-// of the tests.
+// F = 0, 1, the middle, the width - 1 and the width, the 8- and 16-bit storages alone or every
+// storage; and the names of the formats for the names of the tests.
 
 #include <gtest/gtest.h>
 
@@ -36,6 +36,11 @@ struct testing_types_of<type_list<T...>, type_list<U...>, Rest...>
     : testing_types_of<type_list<T..., U...>, Rest...> {};
 
 }  // namespace detail
+
+// The spread of the storages of 8 and 16 bits, signed and unsigned.
+using narrow_format_types = typename detail::testing_types_of<
+    detail::fraction_spread_of<std::int8_t>, detail::fraction_spread_of<std::uint8_t>,
+    detail::fraction_spread_of<std::int16_t>, detail::fraction_spread_of<std::uint16_t>>::type;
 
 // The spread of every storage, 8 to 64 bits, signed and unsigned.
 using format_types = typename detail::testing_types_of<
