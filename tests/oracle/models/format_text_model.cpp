@@ -10,21 +10,11 @@
 #include "oracle/inputs/text_inputs.hpp"
 #include "oracle/models/multiprecision.hpp"
 #include "oracle/models/oracle_models.hpp"
+#include "oracle/models/quotient_rounding.hpp"
 
 namespace oracle {
 
 namespace {
-
-// q = n / d rounded to the nearest integer, ties to the even one (d > 0).
-void divide_to_nearest_even(integer& q, const integer& n, const integer& d) {
-  integer r;
-  mpz_fdiv_qr(q.get(), r.get(), n.get(), d.get());  // n = q d + r, 0 <= r < d
-  mpz_mul_2exp(r.get(), r.get(), 1);
-  const int against_half = mpz_cmp(r.get(), d.get());
-  if (against_half > 0 || (against_half == 0 && mpz_odd_p(q.get()))) {
-    mpz_add_ui(q.get(), q.get(), 1);
-  }
-}
 
 void set_power(integer& p, unsigned long base, long long exponent) {
   mpz_ui_pow_ui(p.get(), base, static_cast<unsigned long>(exponent));
@@ -135,7 +125,7 @@ format_reading reference_from_chars(std::string_view text, const text_format& fo
     mpz_mul(rounded.get(), n.get(), scale.get());
   } else {
     set_power(scale, 10, -power);
-    divide_to_nearest_even(rounded, n, scale);
+    round_quotient(rounded.get(), n.get(), scale.get(), direction::nearest_even);
   }
   if (negative) mpz_neg(rounded.get(), rounded.get());
   integer lowest;
@@ -153,7 +143,7 @@ std::string reference_fixed_text(std::uint64_t bits, const text_format& format, 
   integer unit;
   set_power(unit, 2, format.fraction_bits);
   integer digits;
-  divide_to_nearest_even(digits, n, unit);
+  round_quotient(digits.get(), n.get(), unit.get(), direction::nearest_even);
   std::string text = decimal_text(digits, precision);
   integer raw;
   set_raw(raw, bits, format);
