@@ -100,6 +100,18 @@ std::string with_point_moved(case_random& random, const std::string& text) {
   return moved + exponent_text(random, exponent);
 }
 
+std::string huge_exponent_text(case_random& random, std::int64_t least) {
+  std::string text = random.chance(1, 4) ? "0" : random_digits(random, random.between(1, 30));
+  const long long magnitude = random.between(least, std::int64_t{1'000'000'000'000});
+  return random_sign(random) + text + exponent_text(random, random.coin() ? magnitude : -magnitude);
+}
+
+std::string leading_zeros_text(case_random& random) {
+  return random_sign(random) + std::string(static_cast<std::size_t>(random.between(1, 200)), '0') +
+         random_digits(random, random.between(1, 6)) + "." +
+         random_digits(random, random.between(0, 12));
+}
+
 namespace {
 
 std::string plain_number(case_random& random) {
@@ -165,18 +177,10 @@ std::string random_decimal_text(case_random& random) {
     return text;
   }
   if (pick < 18) {
-    // Huge exponents, of either sign, on zero and on other digits.
-    std::string text = random.chance(1, 4) ? "0" : random_digits(random, random.between(1, 30));
-    const long long magnitude = random.between(std::int64_t{100}, std::int64_t{1'000'000'000'000});
-    return random_sign(random) + text +
-           exponent_text(random, random.coin() ? magnitude : -magnitude);
+    return huge_exponent_text(random, 100);
   }
   if (pick < 19) {
-    // Many leading zeros before a short number.
-    return random_sign(random) +
-           std::string(static_cast<std::size_t>(random.between(1, 200)), '0') +
-           random_digits(random, random.between(1, 6)) + "." +
-           random_digits(random, random.between(0, 12));
+    return leading_zeros_text(random);
   }
   // Near 2^-33 and the first few units.
   return random_sign(random) + "0.000000000" + random_run_digits(random, random.between(1, 40));

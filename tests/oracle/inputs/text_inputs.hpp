@@ -3,6 +3,7 @@
 // The pieces of the random decimal texts that the text inputs of long_fixed (text_inputs.cpp) and
 // of any format (format_text_model.cpp) are made of.
 
+#include <cstdint>
 #include <string>
 
 #include "oracle/inputs/oracle_random.hpp"
@@ -22,5 +23,9 @@ std::string near_midpoint(case_random& random, std::string midpoint);
 // A text without an exponent with its point moved to a random place among its digits and an
 // exponent that puts it back: 1234.5 as 1.2345e3 or 12345e-1.
 std::string with_point_moved(case_random& random, const std::string& text);
+// Zero or other digits with an exponent of either sign, of magnitude `least` to 10^12.
+std::string huge_exponent_text(case_random& random, std::int64_t least);
+// Many leading zeros before a short number.
+std::string leading_zeros_text(case_random& random);
 
 }  // namespace oracle

@@ -318,18 +318,10 @@ std::string random_format_text(case_random& random, const text_format& format) {
     return text;
   }
   if (pick < 18) {
-    // Huge exponents, of either sign, on zero and on other digits.
-    std::string text = random.chance(1, 4) ? "0" : random_digits(random, random.between(1, 30));
-    const long long magnitude = random.between(std::int64_t{22}, std::int64_t{1'000'000'000'000});
-    return random_sign(random) + text +
-           exponent_text(random, random.coin() ? magnitude : -magnitude);
+    return huge_exponent_text(random, 22);
   }
   if (pick < 19) {
-    // Many leading zeros before a short number.
-    return random_sign(random) +
-           std::string(static_cast<std::size_t>(random.between(1, 200)), '0') +
-           random_digits(random, random.between(1, 6)) + "." +
-           random_digits(random, random.between(0, 12));
+    return leading_zeros_text(random);
   }
   // Near the smallest units: zeros, then digits about where 2^-(F+1) lies.
   const int zeros = format.fraction_bits * 3 / 10 + random.between(-2, 1);
