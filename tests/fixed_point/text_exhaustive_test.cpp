@@ -16,6 +16,7 @@
 
 #include "fixed/fixed_point.hpp"
 #include "fixed/fixed_point_chars.hpp"
+#include "support/format_types.hpp"
 
 namespace {
 
@@ -141,15 +142,7 @@ class TextExhaustive : public ::testing::Test {};
 
 // Every storage of 8 and 16 bits, signed and unsigned, with F = 0, 1, the middle, the width - 1
 // and the width.
-using narrow_formats = ::testing::Types<
-    fixed_point<std::int8_t, 0>, fixed_point<std::int8_t, 1>, fixed_point<std::int8_t, 4>,
-    fixed_point<std::int8_t, 7>, fixed_point<std::int8_t, 8>, fixed_point<std::uint8_t, 0>,
-    fixed_point<std::uint8_t, 1>, fixed_point<std::uint8_t, 4>, fixed_point<std::uint8_t, 7>,
-    fixed_point<std::uint8_t, 8>, fixed_point<std::int16_t, 0>, fixed_point<std::int16_t, 1>,
-    fixed_point<std::int16_t, 8>, fixed_point<std::int16_t, 15>, fixed_point<std::int16_t, 16>,
-    fixed_point<std::uint16_t, 0>, fixed_point<std::uint16_t, 1>, fixed_point<std::uint16_t, 8>,
-    fixed_point<std::uint16_t, 15>, fixed_point<std::uint16_t, 16>>;
-TYPED_TEST_SUITE(TextExhaustive, narrow_formats);
+TYPED_TEST_SUITE(TextExhaustive, test_support::narrow_format_types);
 
 template <class T>
 struct every_value {

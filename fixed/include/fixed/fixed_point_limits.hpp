@@ -10,20 +10,22 @@
 // round_error() is in units of the last place, as for floating types: one half, since * and /
 // round to nearest; it is 0 where the format has no value one half (F = 0, or a signed format
 // with F = W, whose values lie in [-1/2, 1/2)). round_style is round_to_nearest. Nothing traps:
-// a division by zero has a value.
+// a division by zero has a value. The members every fixed_point has alike with long_fixed (exact,
+// bounded, modulo, radix 2, no exponents, infinities, NaNs or denormals) are
+// detail/exact_binary_limits.hpp's.
 
 #include <limits>
 
+#include "fixed/detail/exact_binary_limits.hpp"
 #include "fixed/fixed_point.hpp"
 
 template <class S, int F>
-class std::numeric_limits<fixedpoint::fixed_point<S, F>> {
+class std::numeric_limits<fixedpoint::fixed_point<S, F>>
+    : public fixedpoint::detail::exact_binary_limits<fixedpoint::fixed_point<S, F>> {
   using value_type = fixedpoint::fixed_point<S, F>;
   static constexpr bool holds_one_half = F > 0 && F <= std::numeric_limits<S>::digits;
 
  public:
-  static constexpr bool is_specialized = true;
-
   static constexpr value_type min() noexcept { return lowest(); }
   static constexpr value_type lowest() noexcept {
     return value_type::from_raw(std::numeric_limits<S>::lowest());
@@ -34,12 +36,8 @@ class std::numeric_limits<fixedpoint::fixed_point<S, F>> {
 
   static constexpr int digits = std::numeric_limits<S>::digits;
   static constexpr int digits10 = std::numeric_limits<S>::digits10;
-  static constexpr int max_digits10 = 0;
 
   static constexpr bool is_signed = std::numeric_limits<S>::is_signed;
-  static constexpr bool is_integer = false;
-  static constexpr bool is_exact = true;
-  static constexpr int radix = 2;
   static constexpr value_type epsilon() noexcept { return value_type::from_raw(S{1}); }
   static constexpr value_type round_error() noexcept {
     if constexpr (holds_one_half) {
@@ -49,27 +47,6 @@ class std::numeric_limits<fixedpoint::fixed_point<S, F>> {
     }
   }
 
-  static constexpr int min_exponent = 0;
-  static constexpr int min_exponent10 = 0;
-  static constexpr int max_exponent = 0;
-  static constexpr int max_exponent10 = 0;
-
-  static constexpr bool has_infinity = false;
-  static constexpr bool has_quiet_NaN = false;
-  static constexpr bool has_signaling_NaN = false;
-  static constexpr float_denorm_style has_denorm = denorm_absent;
-  static constexpr bool has_denorm_loss = false;
-  // Zero, as for the other types without these values.
-  static constexpr value_type infinity() noexcept { return value_type(); }
-  static constexpr value_type quiet_NaN() noexcept { return value_type(); }
-  static constexpr value_type signaling_NaN() noexcept { return value_type(); }
-  static constexpr value_type denorm_min() noexcept { return value_type(); }
-
-  static constexpr bool is_iec559 = false;
-  static constexpr bool is_bounded = true;
-  static constexpr bool is_modulo = true;
-
   static constexpr bool traps = false;
-  static constexpr bool tinyness_before = false;
   static constexpr float_round_style round_style = round_to_nearest;
 };

@@ -1,17 +1,19 @@
-// Random decimal texts for the reading oracle: plain numbers of every length, the midpoints
-// between neighbouring values and texts a digit away from them, texts near the ends of the
-// range, written values, exponents that move the point, long texts and huge exponents.
+// Random decimal texts for the reading oracle of long_fixed: plain numbers of every length, the
+// midpoints between neighbouring values and texts a digit away from them, texts near the ends of
+// the range, written values, exponents that move the point, long texts and huge exponents; and
+// the pieces they and the texts of any format (format_text_model.cpp) are made of.
+
+#include "oracle/inputs/text_inputs.hpp"
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "oracle/inputs/oracle_inputs.hpp"
-#include "oracle/models/multiprecision.hpp"
+#include "oracle/models/format_text_model.hpp"
 #include "oracle/models/oracle_models.hpp"
 
 namespace oracle {
-
-namespace {
 
 std::string random_digits(case_random& random, int count) {
   std::string digits;
@@ -19,7 +21,6 @@ std::string random_digits(case_random& random, int count) {
   return digits;
 }
 
-// Runs of one digit are where carries and sticky digits go wrong.
 std::string random_run_digits(case_random& random, int count) {
   std::string digits;
   while (static_cast<int>(digits.size()) < count) {
@@ -47,27 +48,8 @@ std::string exponent_text(case_random& random, long long exponent) {
   return text + std::to_string(exponent < 0 ? -exponent : exponent);
 }
 
-// The exact decimal of (raw + 1/2) / 2^32, the midpoint above raw: (2 raw + 1) 5^33 / 10^33.
-std::string midpoint_text(std::uint64_t raw) {
-  integer n;
-  n.set_signed_pattern(raw);
-  mpz_mul_2exp(n.get(), n.get(), 1);
-  mpz_add_ui(n.get(), n.get(), 1);
-  integer five_power;
-  mpz_ui_pow_ui(five_power.get(), 5, 33);
-  mpz_mul(n.get(), n.get(), five_power.get());
-  const bool negative = mpz_sgn(n.get()) < 0;
-  mpz_abs(n.get(), n.get());
-  std::string digits(mpz_sizeinbase(n.get(), 10) + 2, '\0');
-  mpz_get_str(digits.data(), 10, n.get());
-  digits.resize(digits.find('\0'));
-  std::string text = negative ? "-" : "";
-  return text + with_point(digits, 33);
-}
-
-// A midpoint, or a text a unit of its last place away, or with digits added after it.
-std::string near_midpoint(case_random& random, std::uint64_t raw) {
-  std::string text = midpoint_text(raw);
+std::string near_midpoint(case_random& random, std::string midpoint) {
+  std::string text = std::move(midpoint);
   switch (random.below(6)) {
     case 0:
       break;  // the tie itself
@@ -91,26 +73,6 @@ std::string near_midpoint(case_random& random, std::uint64_t raw) {
   return text;
 }
 
-std::string plain_number(case_random& random) {
-  std::string integer_digits = random_digits(random, random.between(0, 10));
-  if (random.chance(1, 4)) {
-    integer_digits =
-        std::string(static_cast<std::size_t>(random.between(1, 5)), '0') + integer_digits;
-  }
-  std::string fraction_digits = random.coin() ? random_digits(random, random.between(0, 40))
-                                              : random_run_digits(random, random.between(0, 40));
-  if (integer_digits.empty() && fraction_digits.empty()) integer_digits.push_back('0');
-  std::string text = random_sign(random) + integer_digits;
-  if (!fraction_digits.empty() || random.chance(1, 8)) {
-    text += '.';
-    text += fraction_digits;
-  }
-  if (random.chance(1, 4)) text += exponent_text(random, random.between(-45, 45));
-  return text;
-}
-
-// A text without an exponent with its point moved to a random place among its digits and an
-// exponent that puts it back: 1234.5 as 1.2345e3 or 12345e-1.
 std::string with_point_moved(case_random& random, const std::string& text) {
   std::string sign;
   std::string digits;
@@ -138,6 +100,38 @@ std::string with_point_moved(case_random& random, const std::string& text) {
   return moved + exponent_text(random, exponent);
 }
 
+std::string huge_exponent_text(case_random& random, std::int64_t least) {
+  std::string text = random.chance(1, 4) ? "0" : random_digits(random, random.between(1, 30));
+  const long long magnitude = random.between(least, std::int64_t{1'000'000'000'000});
+  return random_sign(random) + text + exponent_text(random, random.coin() ? magnitude : -magnitude);
+}
+
+std::string leading_zeros_text(case_random& random) {
+  return random_sign(random) + std::string(static_cast<std::size_t>(random.between(1, 200)), '0') +
+         random_digits(random, random.between(1, 6)) + "." +
+         random_digits(random, random.between(0, 12));
+}
+
+namespace {
+
+std::string plain_number(case_random& random) {
+  std::string integer_digits = random_digits(random, random.between(0, 10));
+  if (random.chance(1, 4)) {
+    integer_digits =
+        std::string(static_cast<std::size_t>(random.between(1, 5)), '0') + integer_digits;
+  }
+  std::string fraction_digits = random.coin() ? random_digits(random, random.between(0, 40))
+                                              : random_run_digits(random, random.between(0, 40));
+  if (integer_digits.empty() && fraction_digits.empty()) integer_digits.push_back('0');
+  std::string text = random_sign(random) + integer_digits;
+  if (!fraction_digits.empty() || random.chance(1, 8)) {
+    text += '.';
+    text += fraction_digits;
+  }
+  if (random.chance(1, 4)) text += exponent_text(random, random.between(-45, 45));
+  return text;
+}
+
 std::string near_range_end(case_random& random) {
   static const char* const integer_parts[] = {"2147483647", "2147483648", "-2147483648",
                                               "-2147483649", "-2147483647"};
@@ -155,13 +149,16 @@ std::string near_range_end(case_random& random) {
 std::string random_decimal_text(case_random& random) {
   const std::uint64_t pick = random.below(20);
   if (pick < 6) return plain_number(random);
-  if (pick < 10) return near_midpoint(random, random_raw(random));
+  if (pick < 10)
+    return near_midpoint(random, midpoint_text(random_raw(random), long_fixed_text_format));
   if (pick < 12) return near_range_end(random);
   if (pick < 13) return reference_shortest_text(random_raw(random));
   if (pick < 14) return reference_fixed_text(random_raw(random), random.between(0, 34));
   if (pick < 16) {
     const std::string text =
-        random.coin() ? near_midpoint(random, random_raw(random)) : plain_number(random);
+        random.coin()
+            ? near_midpoint(random, midpoint_text(random_raw(random), long_fixed_text_format))
+            : plain_number(random);
     if (text.find_first_of("eE") != std::string::npos) return text;
     return with_point_moved(random, text);
   }
@@ -180,18 +177,10 @@ std::string random_decimal_text(case_random& random) {
     return text;
   }
   if (pick < 18) {
-    // Huge exponents, of either sign, on zero and on other digits.
-    std::string text = random.chance(1, 4) ? "0" : random_digits(random, random.between(1, 30));
-    const long long magnitude = random.between(std::int64_t{100}, std::int64_t{1'000'000'000'000});
-    return random_sign(random) + text +
-           exponent_text(random, random.coin() ? magnitude : -magnitude);
+    return huge_exponent_text(random, 100);
   }
   if (pick < 19) {
-    // Many leading zeros before a short number.
-    return random_sign(random) +
-           std::string(static_cast<std::size_t>(random.between(1, 200)), '0') +
-           random_digits(random, random.between(1, 6)) + "." +
-           random_digits(random, random.between(0, 12));
+    return leading_zeros_text(random);
   }
   // Near 2^-33 and the first few units.
   return random_sign(random) + "0.000000000" + random_run_digits(random, random.between(1, 40));

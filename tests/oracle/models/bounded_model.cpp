@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "oracle/models/multiprecision.hpp"
+#include "oracle/models/quotient_rounding.hpp"
 
 namespace oracle {
 
@@ -14,31 +15,6 @@ namespace {
 
 void set_raw(integer& n, std::uint64_t raw) {
   n.set_signed_pattern(raw);
-}
-
-// The exact value rounded to an integer in the direction d.
-void round_rational(const rational& exact, direction d, integer& rounded) {
-  integer rest;
-  mpz_fdiv_qr(rounded.get(), rest.get(), mpq_numref(exact.get()), mpq_denref(exact.get()));
-  if (mpz_sgn(rest.get()) == 0) return;
-  bool up = false;
-  switch (d) {
-    case direction::down:
-      break;
-    case direction::up:
-      up = true;
-      break;
-    case direction::toward_zero:
-      up = mpq_sgn(exact.get()) < 0;
-      break;
-    case direction::nearest_even: {
-      mpz_mul_2exp(rest.get(), rest.get(), 1);
-      const int against_half = mpz_cmp(rest.get(), mpq_denref(exact.get()));
-      up = against_half > 0 || (against_half == 0 && mpz_odd_p(rounded.get()));
-      break;
-    }
-  }
-  if (up) mpz_add_ui(rounded.get(), rounded.get(), 1);
 }
 
 bounded_answer fitted(const integer& rounded) {
@@ -61,7 +37,7 @@ bounded_answer fitted(const integer& rounded) {
 
 bounded_answer rounded_and_fitted(const rational& exact, direction d) {
   integer rounded;
-  round_rational(exact, d, rounded);
+  round_quotient(rounded.get(), mpq_numref(exact.get()), mpq_denref(exact.get()), d);
   return fitted(rounded);
 }
 
@@ -185,7 +161,7 @@ std::int64_t reference_rounded_integer(std::uint64_t raw, direction d) {
   rational exact;
   set_scaled(exact, x, -32);
   integer rounded;
-  round_rational(exact, d, rounded);
+  round_quotient(rounded.get(), mpq_numref(exact.get()), mpq_denref(exact.get()), d);
   return static_cast<std::int64_t>(rounded.low_64_bits());  // within -2^31 to 2^31
 }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "oracle/models/multiprecision.hpp"
+#include "oracle/models/quotient_rounding.hpp"
 
 namespace oracle::fixed_point_reference {
 
@@ -21,31 +22,6 @@ void set_stored(integer& n, const fixed_format& f, std::uint64_t v) {
   } else {
     n.set_unsigned(v);
   }
-}
-
-// numerator / denominator (denominator > 0) rounded to an integer in the direction d.
-void round_quotient(integer& numerator, const integer& denominator, direction d) {
-  integer rest;
-  mpz_fdiv_qr(numerator.get(), rest.get(), numerator.get(), denominator.get());
-  if (mpz_sgn(rest.get()) == 0) return;
-  bool up = false;
-  switch (d) {
-    case direction::down:
-      break;
-    case direction::up:
-      up = true;
-      break;
-    case direction::toward_zero:
-      up = mpz_sgn(numerator.get()) < 0;  // the floor of a negative value
-      break;
-    case direction::nearest_even: {
-      mpz_mul_2exp(rest.get(), rest.get(), 1);
-      const int against_half = mpz_cmp(rest.get(), denominator.get());
-      up = against_half > 0 || (against_half == 0 && mpz_odd_p(numerator.get()));
-      break;
-    }
-  }
-  if (up) mpz_add_ui(numerator.get(), numerator.get(), 1);
 }
 
 // The integer as a stored value of format f.
@@ -71,7 +47,7 @@ bounded_answer fitted(const fixed_format& f, const integer& stored) {
 // numerator / denominator, a stored value of f, rounded and fitted.
 bounded_answer rounded_and_fitted(const fixed_format& f, integer& numerator,
                                   const integer& denominator, direction d) {
-  round_quotient(numerator, denominator, d);
+  round_quotient(numerator.get(), numerator.get(), denominator.get(), d);
   return fitted(f, numerator);
 }
 

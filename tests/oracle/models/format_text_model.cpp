@@ -7,23 +7,14 @@
 #include <string>
 #include <string_view>
 
+#include "oracle/inputs/text_inputs.hpp"
 #include "oracle/models/multiprecision.hpp"
 #include "oracle/models/oracle_models.hpp"
+#include "oracle/models/quotient_rounding.hpp"
 
 namespace oracle {
 
 namespace {
-
-// q = n / d rounded to the nearest integer, ties to the even one (d > 0).
-void divide_to_nearest_even(integer& q, const integer& n, const integer& d) {
-  integer r;
-  mpz_fdiv_qr(q.get(), r.get(), n.get(), d.get());  // n = q d + r, 0 <= r < d
-  mpz_mul_2exp(r.get(), r.get(), 1);
-  const int against_half = mpz_cmp(r.get(), d.get());
-  if (against_half > 0 || (against_half == 0 && mpz_odd_p(q.get()))) {
-    mpz_add_ui(q.get(), q.get(), 1);
-  }
-}
 
 void set_power(integer& p, unsigned long base, long long exponent) {
   mpz_ui_pow_ui(p.get(), base, static_cast<unsigned long>(exponent));
@@ -50,6 +41,20 @@ void set_range(integer& lowest, integer& highest, const text_format& format) {
     mpz_mul_2exp(highest.get(), highest.get(), static_cast<mp_bitcnt_t>(format.width));
   }
   mpz_sub_ui(highest.get(), highest.get(), 1);
+}
+
+// Digits with a point before the last `places` of them, zeros put in front as needed: "12.345",
+// "0.0012".
+std::string with_point(const std::string& digits, int places) {
+  const auto decimals = static_cast<std::size_t>(places);
+  if (decimals == 0) return digits;
+  if (digits.size() > decimals) {
+    return digits.substr(0, digits.size() - decimals) + "." +
+           digits.substr(digits.size() - decimals);
+  }
+  std::string text = "0.";
+  text.append(decimals - digits.size(), '0');
+  return text + digits;
 }
 
 // The signed integer n written with `places` decimals: "-12.345" for n = -12345, places 3.
@@ -120,7 +125,7 @@ format_reading reference_from_chars(std::string_view text, const text_format& fo
     mpz_mul(rounded.get(), n.get(), scale.get());
   } else {
     set_power(scale, 10, -power);
-    divide_to_nearest_even(rounded, n, scale);
+    round_quotient(rounded.get(), n.get(), scale.get(), direction::nearest_even);
   }
   if (negative) mpz_neg(rounded.get(), rounded.get());
   integer lowest;
@@ -138,7 +143,7 @@ std::string reference_fixed_text(std::uint64_t bits, const text_format& format, 
   integer unit;
   set_power(unit, 2, format.fraction_bits);
   integer digits;
-  divide_to_nearest_even(digits, n, unit);
+  round_quotient(digits.get(), n.get(), unit.get(), direction::nearest_even);
   std::string text = decimal_text(digits, precision);
   integer raw;
   set_raw(raw, bits, format);
@@ -179,53 +184,7 @@ std::string reference_shortest_text(std::uint64_t bits, const text_format& forma
   }
 }
 
-namespace {
-
-// The pattern of a raw value given as a magnitude and a sign, in the format's width.
-std::uint64_t to_pattern(std::uint64_t magnitude, bool negative, const text_format& format) {
-  const std::uint64_t value = negative ? 0 - magnitude : magnitude;
-  if (format.width == 64) return value;
-  const int unused = 64 - format.width;
-  if (!format.is_signed) return (value << unused) >> unused;
-  return static_cast<std::uint64_t>(static_cast<std::int64_t>(value << unused) >> unused);
-}
-
-std::string random_digits(case_random& random, int count) {
-  std::string digits;
-  for (int i = 0; i < count; ++i) digits += static_cast<char>('0' + random.below(10));
-  return digits;
-}
-
-// Runs of one digit are where carries and sticky digits go wrong.
-std::string random_run_digits(case_random& random, int count) {
-  std::string digits;
-  while (static_cast<int>(digits.size()) < count) {
-    const char digit =
-        random.coin() ? (random.coin() ? '0' : '9') : static_cast<char>('0' + random.below(10));
-    digits.append(static_cast<std::size_t>(random.between(1, 12)), digit);
-  }
-  digits.resize(static_cast<std::size_t>(count));
-  return digits;
-}
-
-std::string random_sign(case_random& random) {
-  const std::uint64_t pick = random.below(4);
-  return pick == 0 ? "-" : pick == 1 ? "+" : pick == 2 ? "-" : "";
-}
-
-std::string exponent_text(case_random& random, long long exponent) {
-  std::string text = random.coin() ? "e" : "E";
-  if (exponent < 0) {
-    text += '-';
-  } else if (random.coin()) {
-    text += '+';
-  }
-  if (random.chance(1, 8)) text += "00";
-  return text + std::to_string(exponent < 0 ? -exponent : exponent);
-}
-
-// The exact decimal of (raw + 1/2) / 2^F, the midpoint above raw: (2 raw + 1) 5^(F+1) /
-// 10^(F+1).
+// (2 raw + 1) 5^(F+1) / 10^(F+1).
 std::string midpoint_text(std::uint64_t bits, const text_format& format) {
   integer n;
   set_raw(n, bits, format);
@@ -237,30 +196,15 @@ std::string midpoint_text(std::uint64_t bits, const text_format& format) {
   return decimal_text(n, format.fraction_bits + 1);
 }
 
-// A midpoint, or a text a unit of its last place away, or with digits added after it.
-std::string near_midpoint(case_random& random, std::uint64_t bits, const text_format& format) {
-  std::string text = midpoint_text(bits, format);
-  switch (random.below(6)) {
-    case 0:
-      break;  // the tie itself
-    case 1:
-      text.back() = '4';  // the last digit of a midpoint is 5
-      break;
-    case 2:
-      text.back() = '6';
-      break;
-    case 3:
-      text.append(static_cast<std::size_t>(random.between(1, 80)), '0');
-      break;
-    case 4:
-      text.append(static_cast<std::size_t>(random.between(0, 80)), '0');
-      text += '1';
-      break;
-    default:
-      text.pop_back();  // cut one digit short
-      break;
-  }
-  return text;
+namespace {
+
+// The pattern of a raw value given as a magnitude and a sign, in the format's width.
+std::uint64_t to_pattern(std::uint64_t magnitude, bool negative, const text_format& format) {
+  const std::uint64_t value = negative ? 0 - magnitude : magnitude;
+  if (format.width == 64) return value;
+  const int unused = 64 - format.width;
+  if (!format.is_signed) return (value << unused) >> unused;
+  return static_cast<std::uint64_t>(static_cast<std::int64_t>(value << unused) >> unused);
 }
 
 // The number of decimal digits of the format's largest integer part, plus one.
@@ -288,35 +232,6 @@ std::string plain_number(case_random& random, const text_format& format) {
   }
   if (random.chance(1, 4)) text += exponent_text(random, random.between(-30, 30));
   return text;
-}
-
-// A text without an exponent with its point moved to a random place among its digits and an
-// exponent that puts it back: 1234.5 as 1.2345e3 or 12345e-1.
-std::string with_point_moved(case_random& random, const std::string& text) {
-  std::string sign;
-  std::string digits;
-  std::size_t point = std::string::npos;
-  for (const char c : text) {
-    if (c == '-' || c == '+') {
-      sign.push_back(c);
-    } else if (c == '.') {
-      point = digits.size();
-    } else {
-      digits.push_back(c);
-    }
-  }
-  if (point == std::string::npos) point = digits.size();
-  const auto new_point = static_cast<std::size_t>(
-      random.between(std::int64_t{0}, static_cast<std::int64_t>(digits.size())));
-  const long long exponent = static_cast<long long>(point) - static_cast<long long>(new_point);
-  std::string moved = sign;
-  if (new_point == 0) moved.push_back('0');
-  moved.append(digits, 0, new_point);
-  if (new_point < digits.size()) {
-    moved.push_back('.');
-    moved.append(digits, new_point, std::string::npos);
-  }
-  return moved + exponent_text(random, exponent);
 }
 
 // The largest and the least value, or one unit beyond, written exactly, then changed a little.
@@ -371,7 +286,8 @@ std::uint64_t random_format_raw(case_random& random, const text_format& format) 
 std::string random_format_text(case_random& random, const text_format& format) {
   const std::uint64_t pick = random.below(20);
   if (pick < 6) return plain_number(random, format);
-  if (pick < 10) return near_midpoint(random, random_format_raw(random, format), format);
+  if (pick < 10)
+    return near_midpoint(random, midpoint_text(random_format_raw(random, format), format));
   if (pick < 12) return near_range_end(random, format);
   if (pick < 13) return reference_shortest_text(random_format_raw(random, format), format);
   if (pick < 14) {
@@ -379,9 +295,10 @@ std::string random_format_text(case_random& random, const text_format& format) {
                                 random.between(0, format.fraction_bits + 2));
   }
   if (pick < 16) {
-    const std::string text = random.coin()
-                                 ? near_midpoint(random, random_format_raw(random, format), format)
-                                 : plain_number(random, format);
+    const std::string text =
+        random.coin()
+            ? near_midpoint(random, midpoint_text(random_format_raw(random, format), format))
+            : plain_number(random, format);
     if (text.find_first_of("eE") != std::string::npos) return text;
     return with_point_moved(random, text);
   }
@@ -401,18 +318,10 @@ std::string random_format_text(case_random& random, const text_format& format) {
     return text;
   }
   if (pick < 18) {
-    // Huge exponents, of either sign, on zero and on other digits.
-    std::string text = random.chance(1, 4) ? "0" : random_digits(random, random.between(1, 30));
-    const long long magnitude = random.between(std::int64_t{22}, std::int64_t{1'000'000'000'000});
-    return random_sign(random) + text +
-           exponent_text(random, random.coin() ? magnitude : -magnitude);
+    return huge_exponent_text(random, 22);
   }
   if (pick < 19) {
-    // Many leading zeros before a short number.
-    return random_sign(random) +
-           std::string(static_cast<std::size_t>(random.between(1, 200)), '0') +
-           random_digits(random, random.between(1, 6)) + "." +
-           random_digits(random, random.between(0, 12));
+    return leading_zeros_text(random);
   }
   // Near the smallest units: zeros, then digits about where 2^-(F+1) lies.
   const int zeros = format.fraction_bits * 3 / 10 + random.between(-2, 1);

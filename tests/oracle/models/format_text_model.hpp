@@ -2,7 +2,7 @@
 
 // The decimal text of any fixed-point format raw / 2^F restated in GMP's exact integers and
 // rationals, by the definitions rather than by the project's algorithms, and random inputs for
-// it (format_text_model.cpp).
+// it (format_text_model.cpp, of the pieces of text_inputs.hpp).
 //
 // A format is a storage width of 8 to 64 bits, signed or not, and 0 <= F <= width fraction bits.
 // Raw values are given as 64-bit patterns: a signed raw value sign-extended, an unsigned one as
@@ -22,6 +22,9 @@ struct text_format {
   int fraction_bits = 16;
 };
 
+// long_fixed's format, the signed 32.32.
+inline constexpr text_format long_fixed_text_format{64, true, 32};
+
 // "int32_t / 2^16", for the reports.
 std::string describe(const text_format& format);
 
@@ -40,6 +43,8 @@ std::string reference_fixed_text(std::uint64_t bits, const text_format& format, 
 // The text with the fewest decimals that reference_from_chars reads back to the value; of two,
 // the one nearer the value, and of two as near, the one with an even last digit.
 std::string reference_shortest_text(std::uint64_t bits, const text_format& format);
+// The exact decimal text of (raw + 1/2) / 2^F, the midpoint above the value.
+std::string midpoint_text(std::uint64_t bits, const text_format& format);
 
 // Raw values of the format: uniform, of random magnitude, with low bits cleared, and the ends.
 std::uint64_t random_format_raw(case_random& random, const text_format& format);

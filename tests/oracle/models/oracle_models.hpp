@@ -128,9 +128,10 @@ class rendering_model {
   std::unique_ptr<variables> variables_;
 };
 
-// The decimal text (text_model.cpp). A complete decimal text [+|-] digits [. digits] [(e|E)
-// [+|-] digits] read exactly and rounded once to the nearest multiple of 2^-32, ties to even;
-// in_range when that lies in [-2^31, 2^31 - 2^-32], and raw its pattern then.
+// The decimal text (text_model.cpp: the model of format_text_model.hpp on long_fixed's format).
+// A complete decimal text [+|-] digits [. digits] [(e|E) [+|-] digits] read exactly and rounded
+// once to the nearest multiple of 2^-32, ties to even; in_range when that lies in
+// [-2^31, 2^31 - 2^-32], and raw its pattern then.
 struct text_reading {
   bool in_range = false;
   std::uint64_t raw = 0;
@@ -142,8 +143,5 @@ std::string reference_fixed_text(std::uint64_t raw, int precision);
 // The text with the fewest decimals that reference_from_chars reads back to the value; of two,
 // the one nearer the value, and of two as near, the one with an even last digit.
 std::string reference_shortest_text(std::uint64_t raw);
-// Digits with a point before the last `places` of them, zeros put in front as needed: "12.345",
-// "0.0012".
-std::string with_point(const std::string& digits, int places);
 
 }  // namespace oracle

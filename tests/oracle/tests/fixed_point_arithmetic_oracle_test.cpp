@@ -18,12 +18,13 @@
 #include "fixed/fixed_point_arithmetic.hpp"
 #include "fixed/fixed_point_sqrt.hpp"
 #include "fixed/rounding.hpp"
-#include "oracle/models/bounded_model.hpp"
 #include "oracle/inputs/fixed_point_inputs.hpp"
+#include "oracle/models/bounded_model.hpp"
 #include "oracle/models/fixed_point_model.hpp"
 #include "oracle/tests/fixed_point_oracle_formats.hpp"
 #include "oracle/tests/fixed_point_oracle_run.hpp"
 #include "oracle/tests/oracle_report.hpp"
+#include "support/format_types.hpp"
 #include "support/rounding_modes.hpp"
 
 namespace {
@@ -59,39 +60,8 @@ class FixedPointArithmeticOracle : public ::testing::Test {
   }
 };
 
-using formats = ::testing::Types<
-    fixedpoint::fixed_point<std::int8_t, 0>, fixedpoint::fixed_point<std::int8_t, 1>,
-    fixedpoint::fixed_point<std::int8_t, 4>, fixedpoint::fixed_point<std::int8_t, 7>,
-    fixedpoint::fixed_point<std::int8_t, 8>, fixedpoint::fixed_point<std::uint8_t, 0>,
-    fixedpoint::fixed_point<std::uint8_t, 1>, fixedpoint::fixed_point<std::uint8_t, 4>,
-    fixedpoint::fixed_point<std::uint8_t, 7>, fixedpoint::fixed_point<std::uint8_t, 8>,
-    fixedpoint::fixed_point<std::int16_t, 0>, fixedpoint::fixed_point<std::int16_t, 1>,
-    fixedpoint::fixed_point<std::int16_t, 8>, fixedpoint::fixed_point<std::int16_t, 15>,
-    fixedpoint::fixed_point<std::int16_t, 16>, fixedpoint::fixed_point<std::uint16_t, 0>,
-    fixedpoint::fixed_point<std::uint16_t, 1>, fixedpoint::fixed_point<std::uint16_t, 8>,
-    fixedpoint::fixed_point<std::uint16_t, 15>, fixedpoint::fixed_point<std::uint16_t, 16>,
-    fixedpoint::fixed_point<std::int32_t, 0>, fixedpoint::fixed_point<std::int32_t, 1>,
-    fixedpoint::fixed_point<std::int32_t, 16>, fixedpoint::fixed_point<std::int32_t, 31>,
-    fixedpoint::fixed_point<std::int32_t, 32>, fixedpoint::fixed_point<std::uint32_t, 0>,
-    fixedpoint::fixed_point<std::uint32_t, 1>, fixedpoint::fixed_point<std::uint32_t, 16>,
-    fixedpoint::fixed_point<std::uint32_t, 31>, fixedpoint::fixed_point<std::uint32_t, 32>,
-    fixedpoint::fixed_point<std::int64_t, 0>, fixedpoint::fixed_point<std::int64_t, 1>,
-    fixedpoint::fixed_point<std::int64_t, 32>, fixedpoint::fixed_point<std::int64_t, 63>,
-    fixedpoint::fixed_point<std::int64_t, 64>, fixedpoint::fixed_point<std::uint64_t, 0>,
-    fixedpoint::fixed_point<std::uint64_t, 1>, fixedpoint::fixed_point<std::uint64_t, 32>,
-    fixedpoint::fixed_point<std::uint64_t, 63>, fixedpoint::fixed_point<std::uint64_t, 64>>;
-
-// "int8_t, 4" and so on, for the names of the tests.
-struct format_names {
-  template <class Fixed>
-  static std::string GetName(int) {
-    const oracle::fixed_format f = oracle::format_of<Fixed>();
-    return std::string(f.is_signed ? "int" : "uint") + std::to_string(f.width) + "_q" +
-           std::to_string(f.fraction_bits);
-  }
-};
-
-TYPED_TEST_SUITE(FixedPointArithmeticOracle, formats, format_names);
+TYPED_TEST_SUITE(FixedPointArithmeticOracle, test_support::format_types,
+                 test_support::format_type_names);
 
 TYPED_TEST(FixedPointArithmeticOracle, SumsAndDifferencesAreExactThenFitted) {
   using Fixed = TypeParam;

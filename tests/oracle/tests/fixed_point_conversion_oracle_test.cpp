@@ -18,12 +18,13 @@
 #include "fixed/fixed_point.hpp"
 #include "fixed/fixed_point_conversions.hpp"
 #include "fixed/rounding.hpp"
-#include "oracle/models/bounded_model.hpp"
 #include "oracle/inputs/fixed_point_inputs.hpp"
+#include "oracle/models/bounded_model.hpp"
 #include "oracle/models/fixed_point_model.hpp"
 #include "oracle/tests/fixed_point_oracle_formats.hpp"
 #include "oracle/tests/fixed_point_oracle_run.hpp"
 #include "oracle/tests/oracle_report.hpp"
+#include "support/format_types.hpp"
 #include "support/rounding_modes.hpp"
 
 namespace {
@@ -101,32 +102,8 @@ class FixedPointConversionOracle : public ::testing::Test {
   }
 };
 
-using formats = ::testing::Types<
-    fixed_point<std::int8_t, 0>, fixed_point<std::int8_t, 1>, fixed_point<std::int8_t, 4>,
-    fixed_point<std::int8_t, 7>, fixed_point<std::int8_t, 8>, fixed_point<std::uint8_t, 0>,
-    fixed_point<std::uint8_t, 1>, fixed_point<std::uint8_t, 4>, fixed_point<std::uint8_t, 7>,
-    fixed_point<std::uint8_t, 8>, fixed_point<std::int16_t, 0>, fixed_point<std::int16_t, 1>,
-    fixed_point<std::int16_t, 8>, fixed_point<std::int16_t, 15>, fixed_point<std::int16_t, 16>,
-    fixed_point<std::uint16_t, 0>, fixed_point<std::uint16_t, 1>, fixed_point<std::uint16_t, 8>,
-    fixed_point<std::uint16_t, 15>, fixed_point<std::uint16_t, 16>, fixed_point<std::int32_t, 0>,
-    fixed_point<std::int32_t, 1>, fixed_point<std::int32_t, 16>, fixed_point<std::int32_t, 31>,
-    fixed_point<std::int32_t, 32>, fixed_point<std::uint32_t, 0>, fixed_point<std::uint32_t, 1>,
-    fixed_point<std::uint32_t, 16>, fixed_point<std::uint32_t, 31>, fixed_point<std::uint32_t, 32>,
-    fixed_point<std::int64_t, 0>, fixed_point<std::int64_t, 1>, fixed_point<std::int64_t, 32>,
-    fixed_point<std::int64_t, 63>, fixed_point<std::int64_t, 64>, fixed_point<std::uint64_t, 0>,
-    fixed_point<std::uint64_t, 1>, fixed_point<std::uint64_t, 32>, fixed_point<std::uint64_t, 63>,
-    fixed_point<std::uint64_t, 64>>;
-
-struct format_names {
-  template <class Fixed>
-  static std::string GetName(int) {
-    const oracle::fixed_format f = oracle::format_of<Fixed>();
-    return std::string(f.is_signed ? "int" : "uint") + std::to_string(f.width) + "_q" +
-           std::to_string(f.fraction_bits);
-  }
-};
-
-TYPED_TEST_SUITE(FixedPointConversionOracle, formats, format_names);
+TYPED_TEST_SUITE(FixedPointConversionOracle, test_support::format_types,
+                 test_support::format_type_names);
 
 TYPED_TEST(FixedPointConversionOracle, ToOtherFormatsIsTheValueRoundedAsChosenThenFitted) {
   using Fixed = TypeParam;

@@ -1,14 +1,10 @@
 #pragma once
 
-// The formats the oracles of the fixed-point template run over, and the moves between a
-// fixed_point and the model's description of it (fixed_point_model.hpp): every storage width,
-// signed and unsigned, with 0, 1, half the width, the width less one and the width in fraction
-// bits.
-
-#include <gtest/gtest.h>
+// The moves between a fixed_point and the model's description of its format
+// (fixed_point_model.hpp), and the check of an operation's bounded forms against the model's
+// answer. The formats the oracles run over are support/format_types.hpp's.
 
 #include <cstdint>
-#include <limits>
 #include <optional>
 #include <string>
 #include <type_traits>
@@ -21,13 +17,6 @@
 #include "oracle/tests/oracle_report.hpp"
 
 namespace oracle {
-
-template <class Storage>
-using formats_of_storage =
-    ::testing::Types<fixedpoint::fixed_point<Storage, 0>, fixedpoint::fixed_point<Storage, 1>,
-                     fixedpoint::fixed_point<Storage, sizeof(Storage) * 4>,
-                     fixedpoint::fixed_point<Storage, sizeof(Storage) * 8 - 1>,
-                     fixedpoint::fixed_point<Storage, sizeof(Storage) * 8>>;
 
 // The model's description of the format of Fixed.
 template <class Fixed>

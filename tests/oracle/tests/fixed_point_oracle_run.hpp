@@ -2,7 +2,7 @@
 
 // One oracle of the fixed-point template on one format: its cases, exhaustive where the format
 // is narrow enough, random otherwise (each from its own stream, as in oracle_random.hpp), and the
-// report of its mismatches.
+// report of its mismatches (oracle_report.hpp).
 //
 // The random cases number FIXEDPOINT_ORACLE_CASES / 32 per format and operation: 31,250 in
 // `make test`, 31,250,000 in `make sweep`. These oracles run as some 300 tests of random cases
@@ -15,41 +15,30 @@
 #include <string>
 #include <utility>
 
-#include "oracle/models/fixed_point_model.hpp"
 #include "oracle/inputs/oracle_random.hpp"
+#include "oracle/models/fixed_point_model.hpp"
+#include "oracle/tests/oracle_report.hpp"
 
 namespace oracle {
 
 // The share of FIXEDPOINT_ORACLE_CASES that each format and operation runs.
 inline constexpr std::uint64_t fixed_point_case_divisor = 32;
 
-class fixed_point_run {
+// The index of a mismatch is the case's number among the random ones, or the operands of an
+// exhaustive run.
+class fixed_point_run : public oracle_report {
  public:
   fixed_point_run(std::string oracle_name, const fixed_format& f)
-      : name_(std::move(oracle_name) + " of " + describe_format(f)),
-        stream_(name_hash(name_)),
-        settings_(settings_from_environment()),
-        random_cases_(settings_.case_count / fixed_point_case_divisor) {}
+      : oracle_report(std::move(oracle_name) + " of " + describe_format(f)),
+        random_cases_(settings().case_count / fixed_point_case_divisor) {}
   ~fixed_point_run() {
-    EXPECT_EQ(mismatches_, 0U) << name_ << ": " << mismatches_ << " mismatches, " << random_cases_
-                               << " random cases of " << describe(settings_);
+    EXPECT_EQ(mismatches(), 0U) << name() << ": " << mismatches() << " mismatches, "
+                                << random_cases_ << " random cases of " << describe(settings());
   }
   fixed_point_run(const fixed_point_run&) = delete;
   fixed_point_run& operator=(const fixed_point_run&) = delete;
 
   std::uint64_t random_cases() const { return random_cases_; }
-  case_random random_for(std::uint64_t index) const {
-    return case_random(settings_.seed, stream_, index);
-  }
-
-  // Reports the first few mismatches in full; the destructor fails the test with the count.
-  // index is the case's number among the random ones, or the operands of an exhaustive run.
-  void mismatch(std::uint64_t index, const std::string& what) {
-    if (++mismatches_ <= reported_in_full) {
-      ADD_FAILURE() << name_ << ", case " << index << " of " << describe(settings_) << ":\n"
-                    << what;
-    }
-  }
 
   static std::string describe_format(const fixed_format& f) {
     return std::string(f.is_signed ? "int" : "uint") + std::to_string(f.width) + "_t with " +
@@ -57,13 +46,7 @@ class fixed_point_run {
   }
 
  private:
-  static constexpr std::uint64_t reported_in_full = 10;
-
-  std::string name_;
-  std::uint64_t stream_;
-  oracle_settings settings_;
   std::uint64_t random_cases_;
-  std::uint64_t mismatches_ = 0;
 };
 
 // Calls check(index, pattern) for every pattern of a format of up to 16 bits, and otherwise for

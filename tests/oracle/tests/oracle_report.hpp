@@ -11,6 +11,7 @@
 #include <ios>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "oracle/inputs/oracle_random.hpp"
@@ -22,31 +23,19 @@ namespace oracle {
 // CTest can run in parallel.
 inline constexpr int shard_count = 8;
 
-// One shard of one oracle: its settings, its cases and its report.
-class oracle_run {
+// What every run of an oracle has: its name, the stream of its cases under the seed of the
+// settings, and the report of its mismatches. The run that holds it fails the test with the
+// count when it ends.
+class oracle_report {
  public:
-  oracle_run(std::string oracle_name, int shard)
-      : name_(std::move(oracle_name)),
-        stream_(name_hash(name_)),
-        settings_(settings_from_environment()),
-        range_(shard_cases(settings_.case_count, shard, shard_count)) {}
+  oracle_report(const oracle_report&) = delete;
+  oracle_report& operator=(const oracle_report&) = delete;
 
-  ~oracle_run() {
-    EXPECT_EQ(mismatches_, 0U) << name_ << ": " << mismatches_ << " mismatches in cases "
-                               << range_.first << " to " << range_.end << ", "
-                               << describe(settings_);
-  }
-  oracle_run(const oracle_run&) = delete;
-  oracle_run& operator=(const oracle_run&) = delete;
-
-  std::uint64_t first() const { return range_.first; }
-  std::uint64_t end() const { return range_.end; }
-  std::uint64_t size() const { return range_.end - range_.first; }
   case_random random_for(std::uint64_t index) const {
     return case_random(settings_.seed, stream_, index);
   }
 
-  // Reports the first few mismatches in full; the destructor fails the test with the count.
+  // Reports the first few mismatches in full.
   void mismatch(std::uint64_t index, const std::string& what) {
     if (++mismatches_ <= reported_in_full) {
       ADD_FAILURE() << name_ << ", case " << index << " of " << describe(settings_) << ":\n"
@@ -54,14 +43,47 @@ class oracle_run {
     }
   }
 
+ protected:
+  explicit oracle_report(std::string oracle_name)
+      : name_(std::move(oracle_name)),
+        stream_(name_hash(name_)),
+        settings_(settings_from_environment()) {}
+  ~oracle_report() = default;
+
+  const std::string& name() const { return name_; }
+  const oracle_settings& settings() const { return settings_; }
+  std::uint64_t mismatches() const { return mismatches_; }
+
  private:
   static constexpr std::uint64_t reported_in_full = 10;
 
   std::string name_;
   std::uint64_t stream_;
   oracle_settings settings_;
-  case_range range_;
   std::uint64_t mismatches_ = 0;
+};
+
+// One shard of one oracle: its settings, its cases and its report.
+class oracle_run : public oracle_report {
+ public:
+  oracle_run(std::string oracle_name, int shard)
+      : oracle_report(std::move(oracle_name)),
+        range_(shard_cases(settings().case_count, shard, shard_count)) {}
+
+  ~oracle_run() {
+    EXPECT_EQ(mismatches(), 0U) << name() << ": " << mismatches() << " mismatches in cases "
+                                << range_.first << " to " << range_.end << ", "
+                                << describe(settings());
+  }
+  oracle_run(const oracle_run&) = delete;
+  oracle_run& operator=(const oracle_run&) = delete;
+
+  std::uint64_t first() const { return range_.first; }
+  std::uint64_t end() const { return range_.end; }
+  std::uint64_t size() const { return range_.end - range_.first; }
+
+ private:
+  case_range range_;
 };
 
 // A listed function as the parameter of an oracle test: its place in its family's list, which
