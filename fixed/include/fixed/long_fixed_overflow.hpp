@@ -74,9 +74,11 @@ constexpr bounded_result bounded_multiply(std::int64_t a, std::int64_t b, roundi
   const uint128 product = multiply_signed_64(a, b);
   const bool negative = is_negative(product);
   const std::uint64_t bias = floor_bias(mode, negative, ((product.low >> 32) & 1) != 0, 32);
-  const uint128 biased = product + uint128{bias, 0};
-  const std::uint64_t rounded_low = (biased >> 32).low;
-  const std::int64_t rounded_high = as_signed(biased.high) >> 32;
+  // Bits 32 to 127 of the biased product, in two words.
+  const std::uint64_t biased_low = product.low + bias;
+  const std::int64_t biased_high = as_signed(product.high + (biased_low < bias ? 1U : 0U));
+  const std::uint64_t rounded_low = (as_bits(biased_high) << 32) | (biased_low >> 32);
+  const std::int64_t rounded_high = biased_high >> 32;
   // In range when the upper part is the sign extension of the lower.
   const bool overflow = rounded_high != (as_signed(rounded_low) >> 63);
   return bounded_from_parts(as_signed(rounded_low), overflow, negative);

@@ -105,6 +105,11 @@ constexpr T scaled_to_floating(S raw) noexcept {
     return static_cast<T>(v) * exact_scale;  // V always fits the significand
   } else {
     const auto bits = static_cast<std::uint64_t>(v);
+    // |V| <= 2^digits: exact. For a signed V in one unsigned comparison, before any count of bits.
+    constexpr std::uint64_t exact_limit = std::uint64_t{1} << digits;
+    if (std::is_signed_v<S> ? bits + exact_limit <= 2 * exact_limit : bits <= exact_limit) {
+      return static_cast<T>(v) * exact_scale;
+    }
     // |V| has the significant bits of V ^ (V >> 63) for a signed V, but for a power of 2, which
     // is exact at any places.
     const std::uint64_t significant =
