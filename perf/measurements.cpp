@@ -1,7 +1,10 @@
 #include "measurements.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <limits>
 #include <sstream>
 
 namespace perf {
@@ -21,14 +24,20 @@ std::vector<std::string> fields_of(const std::string& line) {
   return fields;
 }
 
+// A number as the writer printed it; "nan" and "inf" included (Google Benchmark's coefficient of
+// variation of a counter whose mean is 0 is not a number).
 std::optional<double> number(const std::string& text) {
-  std::istringstream in(text);
-  double value = 0;
-  if (!(in >> value) || !in.eof()) return std::nullopt;
+  if (text.empty()) return std::nullopt;
+  char* end = nullptr;
+  const double value = std::strtod(text.c_str(), &end);
+  if (end != text.c_str() + text.size()) return std::nullopt;
   return value;
 }
 
+// The median of the values that are numbers, or not a number where none is.
 double median(std::vector<double> values) {
+  std::erase_if(values, [](double v) { return std::isnan(v); });
+  if (values.empty()) return std::numeric_limits<double>::quiet_NaN();
   std::sort(values.begin(), values.end());
   const std::size_t middle = values.size() / 2;
   return values.size() % 2 != 0 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
