@@ -19,11 +19,15 @@ namespace detail {
 template <class... T>
 struct type_list {};
 
+// The storage's width in bits, as the template's int parameter.
 template <class S>
-using fraction_spread_of = type_list<fixedpoint::fixed_point<S, 0>, fixedpoint::fixed_point<S, 1>,
-                                     fixedpoint::fixed_point<S, sizeof(S) * 4>,
-                                     fixedpoint::fixed_point<S, sizeof(S) * 8 - 1>,
-                                     fixedpoint::fixed_point<S, sizeof(S) * 8>>;
+inline constexpr int bits_of = static_cast<int>(sizeof(S)) * 8;
+
+template <class S>
+using fraction_spread_of =
+    type_list<fixedpoint::fixed_point<S, 0>, fixedpoint::fixed_point<S, 1>,
+              fixedpoint::fixed_point<S, bits_of<S> / 2>,
+              fixedpoint::fixed_point<S, bits_of<S> - 1>, fixedpoint::fixed_point<S, bits_of<S>>>;
 
 template <class... Lists>
 struct testing_types_of;
