@@ -174,7 +174,9 @@ constexpr decimal_fraction shortest_fraction(std::uint64_t fraction) {
   const auto nearest = [fraction]() -> decimal_fraction {
     constexpr int scale = F - bound;
     if constexpr (scale == 0) {
-      return {uint128{fraction * five}, bound};
+      // bound is F here, named by F: Clang 16 takes a use of the local constants bound and
+      // five in this branch for one that needs a capture.
+      return {uint128{fraction * power_of_5(F)}, F};
     } else {
       const uint128 scaled = multiply_64(fraction, five);
       const uint128 half = uint128{1} << (scale - 1);
