@@ -19,9 +19,10 @@
 //                                        aliases: _q8_8, _q16_16, _q1_31, _uq0_32, _q32_32,
 //                                        _q48_16
 //
-// None of them but to_string allocates, reads or writes outside [first, last), or depends on the
-// locale, and all but to_string are constexpr. The stream operators are in fixed_point_istream.hpp
-// and fixed_point_ostream.hpp, the format options in fixed_point_format.hpp.
+// None of them reads or writes outside [first, last) or depends on the locale, and all but
+// to_string, which returns a std::string, allocate nothing and are constexpr. The stream operators
+// are in fixed_point_istream.hpp and fixed_point_ostream.hpp, the format options in
+// fixed_point_format.hpp.
 
 #include <charconv>
 #include <cstdint>

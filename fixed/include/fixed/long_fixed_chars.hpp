@@ -18,8 +18,9 @@
 //   1.23456789_lf                        (namespace fixedpoint::literals) the same reading, at
 //                                        compile time, of the literal's own characters
 //
-// None of them but to_string allocates, reads or writes outside [first, last), or depends on the
-// locale, and all but to_string are constexpr. The stream extraction is in long_fixed_istream.hpp.
+// None of them reads or writes outside [first, last) or depends on the locale, and all but
+// to_string, which returns a std::string, allocate nothing and are constexpr. The stream extraction
+// is in long_fixed_istream.hpp.
 
 #include <charconv>
 #include <concepts>
