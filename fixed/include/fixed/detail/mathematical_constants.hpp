@@ -3,8 +3,9 @@
 // The constants of std::numbers, each as floor(c * 2^126) in two 64-bit words (every one is
 // below 4), and the constant rounded to the nearest multiple of 2^-F for F up to 64: the
 // constants of long_fixed (elementary/constants.hpp) and of every fixed_point format
-// (fixed_point_numbers.hpp) are those roundings. The words were written by MPFR at 600 bits; the
-// tests check every rounding of a spread of formats against MPFR.
+// (fixed_point_numbers.hpp) are those roundings. The words are MPFR's at 600 bits; the oracle
+// test checks the roundings of a spread of formats against MPFR, among them each constant at the
+// most fraction bits that any format holds it with, which reads every bit that a rounding reads.
 
 #include <cstdint>
 
