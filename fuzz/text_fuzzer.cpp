@@ -1,10 +1,12 @@
-// Fuzz target: from_chars and the stream extraction of long_fixed, and of the fixed_point
-// formats 16.16 and 48.16, on arbitrary bytes.
+// Fuzz target: from_chars, on characters and on a string view, to_string and the stream
+// extraction of long_fixed, and of the fixed_point formats 16.16 and 48.16, on arbitrary bytes.
 //
 // Input: the bytes are the text. from_chars must stay within them (the sanitizers see a read past
 // the end), report as <charconv> does (no digits: invalid_argument at the start; otherwise the
 // end of the number, which read again gives the same answer), leave the value unchanged on an
-// error, and a value it reads must come back from its shortest and its exact text. The stream
+// error, read a string view of the bytes alike, and a value it reads must come back from its
+// shortest text, from its exact text and from to_string's, which is the shortest text; each read
+// back both from the characters and from a string view. The stream
 // extraction of the same bytes must agree: it skips leading whitespace, fails where from_chars
 // fails or stops at an exponent marker without digits, and otherwise reads the same value.
 // 16.16 and 48.16, which round alike, must agree wherever 16.16's range holds the value.
@@ -15,6 +17,7 @@
 #include <limits>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 #include "fixed/fixed_point.hpp"
@@ -74,6 +77,15 @@ void expect_reads_back(const char* what, typename Format::type v, const char* fi
     report_mismatch(std::string(Format::name) + ": " + what + " " + quoted(first, last) + " of " +
                     hex(Format::raw(v)) + " reads back as " + hex(Format::raw(back)));
   }
+  typename Format::type viewed = Format::before();
+  const auto view_read =
+      from_chars(std::string_view(first, static_cast<std::size_t>(last - first)), viewed);
+  if (view_read.ec != std::errc{} || view_read.ptr != last ||
+      Format::raw(viewed) != Format::raw(v)) {
+    report_mismatch(std::string(Format::name) + ": " + what + " " + quoted(first, last) + " of " +
+                    hex(Format::raw(v)) + " reads back from a string view as " +
+                    hex(Format::raw(viewed)));
+  }
 }
 
 bool is_space(char c) {
@@ -88,6 +100,13 @@ void check_from_chars(const char* first, const char* last) {
   const auto read = from_chars(first, last, v);
   const std::string input = std::string(Format::name) + " " + quoted(first, last);
   if (read.ptr < first || read.ptr > last) report_mismatch(input + ": ptr outside the text");
+  T viewed = Format::before();
+  const auto view_read =
+      from_chars(std::string_view(first, static_cast<std::size_t>(last - first)), viewed);
+  if (view_read.ec != read.ec || view_read.ptr != read.ptr ||
+      Format::raw(viewed) != Format::raw(v)) {
+    report_mismatch(input + ": a string view of the text reads differently");
+  }
   if (read.ec == std::errc::invalid_argument) {
     if (read.ptr != first || Format::raw(v) != before)
       report_mismatch(input + ": invalid, yet read");
@@ -108,6 +127,13 @@ void check_from_chars(const char* first, const char* last) {
   std::array<char, 64> text{};
   const auto shortest = to_chars(text.data(), text.data() + text.size(), v);
   expect_reads_back<Format>("shortest", v, text.data(), shortest.ptr);
+  const std::string as_string = to_string(v);
+  if (as_string != std::string(text.data(), shortest.ptr)) {
+    report_mismatch(input + ": to_string gives " +
+                    quoted(as_string.data(), as_string.data() + as_string.size()) +
+                    ", not the shortest text");
+  }
+  expect_reads_back<Format>("to_string", v, as_string.data(), as_string.data() + as_string.size());
   const auto exact = to_chars(text.data(), text.data() + text.size(), v, Format::exact_decimals);
   expect_reads_back<Format>("exact", v, text.data(), exact.ptr);
 }

@@ -257,7 +257,7 @@ TEST(LongFixedFromChars, ReadsAnyNumberOfDigitsAndAnyExponent) {
   });
 }
 
-TEST(LongFixedText, ShortestAndExactTextsReadBackForEdgeAndRandomValues) {
+TEST(LongFixedText, ShortestExactAndToStringTextsReadBackForEdgeAndRandomValues) {
   std::vector<std::int64_t> raws = {0, 1, -1, raw_max, raw_min, raw_min + 1, one, -one};
   test_support::edge_operands edges(20261222);
   std::mt19937_64 random(20261222);
@@ -267,6 +267,7 @@ TEST(LongFixedText, ShortestAndExactTextsReadBackForEdgeAndRandomValues) {
     raws.push_back(static_cast<std::int64_t>(random()) >> (random() % 64));
   }
   for (const std::int64_t raw : raws) {
+    ASSERT_EQ(fixedpoint::to_string(long_fixed::from_raw(raw)), shortest(raw));
     for (const std::string& text : {shortest(raw), fixed(raw, 32), fixed(raw, 40)}) {
       long_fixed v;
       const auto read = from_chars(text.data(), text.data() + text.size(), v);
@@ -274,6 +275,30 @@ TEST(LongFixedText, ShortestAndExactTextsReadBackForEdgeAndRandomValues) {
       ASSERT_EQ(read.ptr, text.data() + text.size()) << text;
       ASSERT_EQ(to_raw(v), raw) << text;
     }
+  }
+}
+
+TEST(LongFixedFromChars, TakesAStringView) {
+  struct case_ {
+    std::string_view text;
+    std::errc ec;
+    std::size_t length;
+    std::int64_t raw;  // the value after the call, which an error leaves unchanged
+  };
+  constexpr std::int64_t before = 0x5A;
+  const case_ cases[] = {
+      {"-2.5 and more", std::errc{}, 4, -(5 * one / 2)},
+      {"1e3x", std::errc{}, 3, 1000 * one},
+      {"", std::errc::invalid_argument, 0, before},
+      {"x1", std::errc::invalid_argument, 0, before},
+      {"2147483648", std::errc::result_out_of_range, 10, before},
+  };
+  for (const case_& c : cases) {
+    long_fixed v = long_fixed::from_raw(before);
+    const auto read = from_chars(c.text, v);
+    EXPECT_EQ(read.ec, c.ec) << c.text;
+    EXPECT_EQ(read.ptr, c.text.data() + c.length) << c.text;
+    EXPECT_EQ(to_raw(v), c.raw) << c.text;
   }
 }
 
@@ -304,6 +329,8 @@ static_assert(to_raw(2.5e-3_lf) == 10737418);  // 10737418.24 units
 static_assert(to_raw(1.23456789_lf) == 0x13C0CA428);
 static_assert(to_raw(2147483647.9999999998_lf) == raw_max);
 static_assert(to_raw(-2147483647_lf - 1_lf) == raw_min);
+static_assert(to_raw(fixedpoint::parse_fixed<long_fixed>("-2147483648")) == raw_min);
+static_assert(to_raw(fixedpoint::parse_fixed<long_fixed>("0.1")) == to_raw(0.1_lf));
 
 TEST(LongFixedLiteral, IsTheValueThatFromCharsReads) {
   EXPECT_EQ(to_raw(0.1_lf), read_raw("0.1"));

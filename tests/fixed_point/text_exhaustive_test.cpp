@@ -157,17 +157,18 @@ struct every_value {
   }
 };
 
-TYPED_TEST(TextExhaustive, ShortestIsTheDefinitionsAndReadsBack) {
+TYPED_TEST(TextExhaustive, ShortestAndToStringAreTheDefinitionsAndReadBack) {
   using values = every_value<TypeParam>;
   int failures = 0;
   for (std::int64_t raw = values::lowest; raw <= values::highest && failures < 10; ++raw) {
     const std::string expected = expected_shortest(raw < 0, values::magnitude(raw), values::F);
     const std::string got = shortest_of(values::at(raw));
     const std::string back = reading_of<TypeParam>(got);
-    if (got != expected || back != std::to_string(raw)) {
+    const std::string as_string = fixedpoint::to_string(values::at(raw));
+    if (got != expected || back != std::to_string(raw) || as_string != expected) {
       ++failures;
       ADD_FAILURE() << "raw " << raw << ": expected " << expected << ", got " << got
-                    << ", which reads as " << back;
+                    << ", which reads as " << back << "; to_string gives " << as_string;
     }
   }
 }

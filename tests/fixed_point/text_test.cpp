@@ -202,6 +202,21 @@ TEST(FixedPointFromChars, TakesAStringView) {
   EXPECT_EQ(v.raw(), -0x28000);
 }
 
+// to_string at the ends of the wide formats, where the shortest text is longest; every value of
+// the narrow ones is checked by the exhaustive test.
+TEST(FixedPointToString, IsTheShortestText) {
+  const auto expect_shortest = [](auto v) { EXPECT_EQ(fixedpoint::to_string(v), text_of(v)); };
+  expect_shortest(lowest_of<s64_64>);
+  expect_shortest(max_of<u64_64>);
+  expect_shortest(u64_64::from_raw(1));
+  expect_shortest(lowest_of<q48_16>);
+  expect_shortest(max_of<u64_0>);
+  expect_shortest(lowest_of<q32_32>);
+  EXPECT_EQ(fixedpoint::to_string(lowest_of<s64_64>), "-0.5");
+  EXPECT_EQ(fixedpoint::to_string(max_of<u64_64>), "0.99999999999999999995");
+  EXPECT_EQ(fixedpoint::to_string(lowest_of<q48_16>), "-140737488355328");
+}
+
 TEST(FixedPointLiteral, IsTheValueThatFromCharsReadsAtCompileTime) {
   static_assert((1.5_q16_16).raw() == 0x18000);
   static_assert((1'000.25_q48_16).raw() == 1000 * 65536 + 16384);

@@ -4,11 +4,13 @@
 // its std::numeric_limits, the elementary functions. The word and multiword kernels come with
 // the value. Beside the operators: the saturating, checked and rounded arithmetic, the
 // conversions from and to integers of every type, and those from and to floating values at the
-// exact scale 2^32; the decimal text (to_chars, from_chars, the _lf literal, stream extraction,
-// format options). The {fmt} formatter is in long_fixed_fmt.hpp, not included here. And the
-// fixed_point template of every format, for new code (fixed_point_all.hpp).
+// exact scale 2^32; the decimal text (to_chars, from_chars, to_string, the _lf literal, stream
+// extraction, format options, and std::formatter where <format> exists); the constants of
+// <numbers>; to_bytes and from_bytes. The {fmt} formatter is in long_fixed_fmt.hpp, not included
+// here. And the fixed_point template of every format, for new code (fixed_point_all.hpp).
 
 #include "fixed/long_fixed.hpp"
+#include "fixed/long_fixed_bytes.hpp"
 #include "fixed/long_fixed_chars.hpp"
 #include "fixed/long_fixed_conversions.hpp"
 #include "fixed/long_fixed_exact_conversions.hpp"
@@ -17,7 +19,9 @@
 #include "fixed/long_fixed_integer_conversions.hpp"
 #include "fixed/long_fixed_istream.hpp"
 #include "fixed/long_fixed_limits.hpp"
+#include "fixed/long_fixed_numbers.hpp"
 #include "fixed/elementary.hpp"
 #include "fixed/long_fixed_overflow.hpp"
+#include "fixed/long_fixed_std_format.hpp"
 #include "fixed/rounding.hpp"
 #include "fixed/fixed_point_all.hpp"

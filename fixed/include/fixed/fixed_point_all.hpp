@@ -4,11 +4,13 @@
 // checked, overflowing and wrapping families, the conversions between formats and from and to
 // integers and floating values, std::hash and std::numeric_limits, the square root, q32_32
 // beside long_fixed with its elementary functions, and the decimal text (to_chars, from_chars,
-// parse_fixed and the literals, the stream operators, the format options). The {fmt} formatter
-// is in fixed_point_fmt.hpp, not included here.
+// parse_fixed, to_string and the literals, the stream operators, the format options, and
+// std::formatter where <format> exists), the constants of <numbers>, and to_bytes and from_bytes.
+// The {fmt} formatter is in fixed_point_fmt.hpp, not included here.
 
 #include "fixed/fixed_point.hpp"
 #include "fixed/fixed_point_arithmetic.hpp"
+#include "fixed/fixed_point_bytes.hpp"
 #include "fixed/fixed_point_chars.hpp"
 #include "fixed/fixed_point_conversions.hpp"
 #include "fixed/fixed_point_format.hpp"
@@ -16,5 +18,7 @@
 #include "fixed/fixed_point_istream.hpp"
 #include "fixed/fixed_point_limits.hpp"
 #include "fixed/fixed_point_long_fixed.hpp"
+#include "fixed/fixed_point_numbers.hpp"
 #include "fixed/fixed_point_ostream.hpp"
 #include "fixed/fixed_point_sqrt.hpp"
+#include "fixed/fixed_point_std_format.hpp"

@@ -9,20 +9,24 @@
 //                                        "-0.5", "3", "0.0002"; never an exponent
 //   to_chars(first, last, v, precision)  exactly `precision` decimals, the exact value rounded to
 //                                        nearest, ties to even; F or more decimals are exact
+//   to_string(v)                         the shortest text as a std::string
 //   from_chars(first, last, v)           [+|-] digits [. digits] [(e|E) [+|-] digits], the exact
-//                                        value rounded once to a multiple of 2^-F, ties to even
+//                                        value rounded once to a multiple of 2^-F, ties to even;
+//                                        from_chars(text, v) the same on a std::string_view
 //   parse_fixed<T>("1.5")                the same reading at compile time, for any format T; a
 //                                        text that is not a value of T in range is ill-formed
 //   1.5_q16_16                           (namespace fixedpoint::literals) the same for the
 //                                        aliases: _q8_8, _q16_16, _q1_31, _uq0_32, _q32_32,
 //                                        _q48_16
 //
-// None of them allocates, reads or writes outside [first, last), or depends on the locale, and
-// all are constexpr. The stream operators are in fixed_point_istream.hpp and
-// fixed_point_ostream.hpp, the format options in fixed_point_format.hpp.
+// None of them reads or writes outside [first, last) or depends on the locale, and all but
+// to_string, which returns a std::string, allocate nothing and are constexpr. The stream operators
+// are in fixed_point_istream.hpp and fixed_point_ostream.hpp, the format options in
+// fixed_point_format.hpp.
 
 #include <charconv>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <system_error>
 
@@ -41,10 +45,6 @@ template <class T>
 constexpr T from_text_bits(std::uint64_t bits) noexcept {
   return T::from_raw(static_cast<typename T::storage_type>(bits));
 }
-
-// Makes parse_fixed ill-formed: not constexpr, so the immediate invocation that reaches it is no
-// constant expression.
-inline void text_is_not_a_value_in_range() {}
 
 }  // namespace detail
 
@@ -99,16 +99,18 @@ constexpr std::from_chars_result from_chars(std::string_view text, fixed_point<S
   return from_chars(text.data(), text.data() + text.size(), v);
 }
 
+// The shortest text of v, as to_chars(first, last, v) writes it, as a string: the text that
+// from_chars reads back to v.
+template <class S, int F>
+std::string to_string(fixed_point<S, F> v) {
+  return detail::shortest_string<42>(v);
+}
+
 // The whole text read as from_chars reads it, at compile time: parse_fixed<q8_8>("1.5"). A text
 // that is not one number, or whose value is out of T's range, makes the call ill-formed.
 template <fixed_point_type T>
 consteval T parse_fixed(std::string_view text) {
-  T v{};
-  const std::from_chars_result read = from_chars(text.data(), text.data() + text.size(), v);
-  if (read.ec != std::errc{} || read.ptr != text.data() + text.size()) {
-    detail::text_is_not_a_value_in_range();
-  }
-  return v;
+  return detail::parse_whole_text<T>(text);
 }
 
 namespace detail {

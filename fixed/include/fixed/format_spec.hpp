@@ -2,9 +2,9 @@
 
 // The format options of a fixed-point number in a format string, and the writing of a number's
 // text by them, apart from any formatting library: long_fixed_format.hpp and
-// fixed_point_format.hpp write their types by them, long_fixed_fmt.hpp and fixed_point_fmt.hpp
-// put them behind {fmt}'s formatter, and a std::formatter where <format> exists would take the
-// same few lines.
+// fixed_point_format.hpp write their types by them, and options_formatter below is the whole of
+// a formatter, which long_fixed_fmt.hpp and fixed_point_fmt.hpp put behind {fmt}'s and
+// long_fixed_std_format.hpp and fixed_point_std_format.hpp behind std::formatter.
 //
 //   [[fill]align][sign][0][width][.precision][f|F]
 //
@@ -156,5 +156,34 @@ constexpr OutputIterator write_number_formatted(OutputIterator out, Number v,
   repeat(spec.fill, after);
   return out;
 }
+
+namespace format_detail {
+
+// The parse and format members of a formatter of fixed-point numbers, for {fmt}'s and for
+// <format>'s, whose contexts have the same members: Error is the library's exception for options
+// that are not a number's. format writes by write_formatted (found by argument-dependent lookup:
+// long_fixed_format.hpp, fixed_point_format.hpp).
+template <class Error>
+struct options_formatter {
+  format_spec spec;
+
+  template <class ParseContext>
+  constexpr typename ParseContext::iterator parse(ParseContext& context) {
+    const auto first = context.begin();
+    const auto count = context.end() - first;
+    const char* const characters = count == 0 ? nullptr : &*first;
+    const format_spec_parse_result parsed = parse_format_spec(characters, characters + count);
+    if (!parsed.ok) throw Error("invalid format options for a fixed-point number");
+    spec = parsed.spec;
+    return first + (parsed.end - characters);
+  }
+
+  template <class Number, class FormatContext>
+  typename FormatContext::iterator format(Number v, FormatContext& context) const {
+    return write_formatted(context.out(), v, spec);
+  }
+};
+
+}  // namespace format_detail
 
 }  // namespace fixedpoint

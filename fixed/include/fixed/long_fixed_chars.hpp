@@ -9,16 +9,24 @@
 //                                        "-0.5", "3", "0.0000000002"; never an exponent
 //   to_chars(first, last, v, precision)  exactly `precision` decimals, the exact value rounded to
 //                                        nearest, ties to even; 32 or more decimals are exact
+//   to_string(v)                         the shortest text as a std::string
 //   from_chars(first, last, v)           [+|-] digits [. digits] [(e|E) [+|-] digits], the exact
-//                                        value rounded once to a multiple of 2^-32, ties to even
+//                                        value rounded once to a multiple of 2^-32, ties to even;
+//                                        from_chars(text, v) the same on a std::string_view
+//   parse_fixed<long_fixed>("1.5")       the same reading at compile time; a text that is not a
+//                                        long_fixed in range is ill-formed
 //   1.23456789_lf                        (namespace fixedpoint::literals) the same reading, at
 //                                        compile time, of the literal's own characters
 //
-// None of them allocates, reads or writes outside [first, last), or depends on the locale, and
-// all are constexpr. The stream extraction is in long_fixed_istream.hpp.
+// None of them reads or writes outside [first, last) or depends on the locale, and all but
+// to_string, which returns a std::string, allocate nothing and are constexpr. The stream extraction
+// is in long_fixed_istream.hpp.
 
 #include <charconv>
+#include <concepts>
 #include <cstdint>
+#include <string>
+#include <string_view>
 #include <system_error>
 
 #include "fixed/detail/decimal_text.hpp"
@@ -73,6 +81,24 @@ constexpr std::from_chars_result from_chars(const char* first, const char* last,
       detail::read_decimal<text_detail::long_fixed_text_format>(first, last, bits);
   if (read.ec == std::errc{}) v = long_fixed::from_raw(detail::as_signed(bits));
   return read;
+}
+
+// The same on the characters of a string view.
+constexpr std::from_chars_result from_chars(std::string_view text, long_fixed& v) noexcept {
+  return from_chars(text.data(), text.data() + text.size(), v);
+}
+
+// The shortest text of v, as to_chars(first, last, v) writes it, as a string: the text that
+// from_chars reads back to v.
+inline std::string to_string(long_fixed v) {
+  return detail::shortest_string<24>(v);
+}
+
+// The whole text read as from_chars reads it, at compile time: parse_fixed<long_fixed>("1.5"). A
+// text that is not one number, or whose value is out of range, makes the call ill-formed.
+template <std::same_as<long_fixed> T>
+consteval T parse_fixed(std::string_view text) {
+  return detail::parse_whole_text<T>(text);
 }
 
 namespace text_detail {

@@ -43,6 +43,8 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <string>
+#include <string_view>
 #include <system_error>
 #include <type_traits>
 
@@ -174,7 +176,9 @@ constexpr decimal_fraction shortest_fraction(std::uint64_t fraction) {
   const auto nearest = [fraction]() -> decimal_fraction {
     constexpr int scale = F - bound;
     if constexpr (scale == 0) {
-      return {uint128{fraction * five}, bound};
+      // bound is F here, named by F: Clang 16 takes a use of the local constants bound and
+      // five in this branch for one that needs a capture.
+      return {uint128{fraction * power_of_5(F)}, F};
     } else {
       const uint128 scaled = multiply_64(fraction, five);
       const uint128 half = uint128{1} << (scale - 1);
@@ -718,6 +722,34 @@ constexpr std::uint64_t literal_bits() {
   const std::from_chars_result read = read_decimal<Format>(text, text + length, bits);
   if (read.ec != std::errc{} || read.ptr != text + length) literal_is_not_a_value_in_range();
   return bits;
+}
+
+// The shortest text of v (to_chars(first, last, v), found by argument-dependent lookup) as a
+// string: the to_string of long_fixed and of every format. Capacity holds every value's text. Not
+// constexpr, as std::to_string is not: Clang 14 cannot build a std::string of GCC 12's library in
+// a constant evaluation.
+template <std::size_t Capacity, class Number>
+std::string shortest_string(Number v) {
+  char text[Capacity] = {};
+  const std::to_chars_result written = to_chars(text, text + Capacity, v);
+  return std::string(text, written.ptr);
+}
+
+// Makes parse_fixed ill-formed: not constexpr, so the immediate invocation that reaches it is no
+// constant expression.
+inline void text_is_not_a_value_in_range() {}
+
+// The whole text read by from_chars(first, last, v) (found by argument-dependent lookup) at
+// compile time: the parse_fixed of long_fixed and of every format. A text that is not one number,
+// or whose value is out of T's range, makes the call ill-formed.
+template <class T>
+consteval T parse_whole_text(std::string_view text) {
+  T v{};
+  const std::from_chars_result read = from_chars(text.data(), text.data() + text.size(), v);
+  if (read.ec != std::errc{} || read.ptr != text.data() + text.size()) {
+    text_is_not_a_value_in_range();
+  }
+  return v;
 }
 
 }  // namespace fixedpoint::detail
