@@ -5,8 +5,9 @@
 // the value. Beside the operators: the saturating, checked and rounded arithmetic, the
 // conversions from and to integers of every type, and those from and to floating values at the
 // exact scale 2^32; the decimal text (to_chars, from_chars, the _lf literal, stream extraction,
-// format options). The {fmt} formatter is in long_fixed_fmt.hpp, not included here. And the
-// fixed_point template of every format, for new code (fixed_point_all.hpp).
+// format options); the fused product and sum. The {fmt} formatter is in long_fixed_fmt.hpp, not
+// included here. And the fixed_point template of every format, for new code, with the exact
+// accumulator and the policy wrappers of both (fixed_point_all.hpp).
 
 #include "fixed/long_fixed.hpp"
 #include "fixed/long_fixed_chars.hpp"
@@ -17,6 +18,7 @@
 #include "fixed/long_fixed_integer_conversions.hpp"
 #include "fixed/long_fixed_istream.hpp"
 #include "fixed/long_fixed_limits.hpp"
+#include "fixed/long_fixed_mul_add.hpp"
 #include "fixed/elementary.hpp"
 #include "fixed/long_fixed_overflow.hpp"
 #include "fixed/rounding.hpp"

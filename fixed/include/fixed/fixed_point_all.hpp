@@ -4,9 +4,12 @@
 // checked, overflowing and wrapping families, the conversions between formats and from and to
 // integers and floating values, std::hash and std::numeric_limits, the square root, q32_32
 // beside long_fixed with its elementary functions, and the decimal text (to_chars, from_chars,
-// parse_fixed and the literals, the stream operators, the format options). The {fmt} formatter
-// is in fixed_point_fmt.hpp, not included here.
+// parse_fixed and the literals, the stream operators, the format options); the fused product and
+// sum, the exact accumulator and the policy wrappers saturating, checked and wrapping (each for
+// long_fixed too). The {fmt} formatter is in fixed_point_fmt.hpp, not included here.
 
+#include "fixed/checked.hpp"
+#include "fixed/exact_accumulator.hpp"
 #include "fixed/fixed_point.hpp"
 #include "fixed/fixed_point_arithmetic.hpp"
 #include "fixed/fixed_point_chars.hpp"
@@ -16,5 +19,8 @@
 #include "fixed/fixed_point_istream.hpp"
 #include "fixed/fixed_point_limits.hpp"
 #include "fixed/fixed_point_long_fixed.hpp"
+#include "fixed/fixed_point_mul_add.hpp"
 #include "fixed/fixed_point_ostream.hpp"
 #include "fixed/fixed_point_sqrt.hpp"
+#include "fixed/saturating.hpp"
+#include "fixed/wrapping.hpp"

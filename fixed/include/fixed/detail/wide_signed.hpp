@@ -1,0 +1,94 @@
+#pragma once
+
+// Signed integers of L limbs read in two's complement from a wide_unsigned<L>: the exact sums of
+// raw values and of their products that a fused operation or an accumulator holds before its one
+// rounding, and that rounding into a storage S as a bounded_raw<S> (wrapped, clamped, flag).
+
+#include <cstddef>
+#include <cstdint>
+#include <type_traits>
+
+#include "fixed/detail/fixed_point_kernels.hpp"
+#include "fixed/detail/uint128.hpp"
+#include "fixed/detail/wide_unsigned.hpp"
+#include "fixed/rounding.hpp"
+
+namespace fixedpoint::detail {
+
+// The top bit: the sign of the two's-complement reading.
+template <std::size_t L>
+constexpr bool is_negative(const wide_unsigned<L>& v) noexcept {
+  return (v.limbs[L - 1] >> 63) != 0;
+}
+
+template <std::size_t L>
+constexpr wide_unsigned<L> complement(wide_unsigned<L> v) noexcept {
+  for (std::uint64_t& limb : v.limbs) limb = ~limb;
+  return v;
+}
+
+// -v modulo 2^(64 L).
+template <std::size_t L>
+constexpr wide_unsigned<L> negated(const wide_unsigned<L>& v) noexcept {
+  wide_unsigned<L> r = complement(v);
+  add_u64_in_place(r, 1);
+  return r;
+}
+
+// The integer v (of up to 64 bits, signed or unsigned) in L limbs.
+template <std::size_t L, class T>
+constexpr wide_unsigned<L> sign_extended(T v) noexcept {
+  wide_unsigned<L> r;
+  const std::uint64_t fill = is_negative_value(v) ? ~std::uint64_t{0} : 0;
+  for (std::uint64_t& limb : r.limbs) limb = fill;
+  r.limbs[0] = pattern_of(v);
+  return r;
+}
+
+// The exact product a * b of two integers of up to 64 bits each, in L limbs, which must hold it
+// with its sign (two unsigned 64-bit factors make 128 bits of magnitude).
+template <std::size_t L, class A, class B>
+constexpr wide_unsigned<L> exact_product(A a, B b) noexcept {
+  static_assert(64 * L > width_of<A> + width_of<B>, "the product and its sign fit the limbs");
+  const uint128 m = multiply_64(magnitude_of(a), magnitude_of(b));
+  wide_unsigned<L> r;
+  r.limbs[0] = m.low;
+  if constexpr (L > 1) r.limbs[1] = m.high;
+  return is_negative_value(a) != is_negative_value(b) ? negated(r) : r;
+}
+
+// a + b; true when the exact sum is beyond the range of L limbs (the signs of a and b agree and
+// the sum's differs).
+template <std::size_t L>
+constexpr bool add_signed_in_place(wide_unsigned<L>& a, const wide_unsigned<L>& b) noexcept {
+  const bool a_negative = is_negative(a);
+  const bool b_negative = is_negative(b);
+  add_in_place(a, b);
+  return (a_negative == b_negative) & (is_negative(a) != a_negative);
+}
+
+// floor(exact / 2^places) rounded by mode, for places from 0 to 64 L - 1, in the storage S:
+// modulo 2^W, clamped to the range of S by the sign of exact, and whether the two differ.
+template <class S, std::size_t L>
+constexpr bounded_raw<S> round_to_storage(const wide_unsigned<L>& exact, int places,
+                                          rounding mode) noexcept {
+  static_assert(L >= 2, "two limbs at least");
+  const bool negative = is_negative(exact);
+  wide_unsigned<L> q = exact;
+  if (places > 0) {
+    const auto count = static_cast<unsigned>(places);
+    // An arithmetic shift is the complement of the logical shift of the complement.
+    q = negative ? complement(shift_right(complement(exact), count)) : shift_right(exact, count);
+    const bool half = exact.bit(count - 1);
+    const bool below_half = !low_bits(exact, count - 1).is_zero();
+    if (rounds_floor_up(mode, negative, (q.limbs[0] & 1) != 0, half, below_half))
+      add_u64_in_place(q, 1);
+  }
+  // In the 128 bits of fits_in when every limb above them repeats the sign of the second.
+  const std::uint64_t extension = is_negative_value(as_signed(q.limbs[1])) ? ~std::uint64_t{0} : 0;
+  bool fits = fits_in<S>(uint128{q.limbs[0], q.limbs[1]}, true);
+  for (std::size_t i = 2; i < L; ++i) fits = fits && q.limbs[i] == extension;
+  return from_parts(static_cast<S>(q.limbs[0]), !fits, negative);
+}
+
+}  // namespace fixedpoint::detail
