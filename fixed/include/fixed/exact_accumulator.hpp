@@ -116,7 +116,8 @@ class exact_accumulator {
     return detail::round_to_storage<storage>(sum_, fraction_bits, mode);
   }
 
-  constexpr void add_term(const detail::wide_unsigned<limb_count>& term) noexcept {
+  // By value: the term of a merge may be sum_ itself.
+  constexpr void add_term(const detail::wide_unsigned<limb_count> term) noexcept {
     const bool overflow = detail::add_signed_in_place(sum_, term);
     if (overflow && !beyond_) {
       beyond_ = true;
