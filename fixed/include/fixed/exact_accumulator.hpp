@@ -16,6 +16,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <type_traits>
 
 #include "fixed/detail/fixed_point_kernels.hpp"
 #include "fixed/detail/wide_signed.hpp"
@@ -74,8 +75,14 @@ class exact_accumulator {
 
   // Adds v.
   constexpr exact_accumulator& operator+=(T v) noexcept {
-    add_term(detail::shift_left(detail::sign_extended<limb_count>(format::raw(v)),
-                                static_cast<unsigned>(fraction_bits)));
+    if constexpr (std::is_signed_v<storage> && fraction_bits < 64) {
+      // raw * 2^F is a 128-bit signed number: its magnitude is at most 2^126.
+      add_term(
+          detail::sign_extended_128<limb_count>(detail::widened(format::raw(v)) << fraction_bits));
+    } else {
+      add_term(detail::shift_left(detail::sign_extended<limb_count>(format::raw(v)),
+                                  static_cast<unsigned>(fraction_bits)));
+    }
     return *this;
   }
   // Adds the exact product a * b.

@@ -16,6 +16,7 @@
 // Every form takes the direction of its rounding as a fixedpoint::rounding last.
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <type_traits>
 
@@ -30,15 +31,43 @@ namespace fixedpoint {
 
 namespace detail {
 
-// (a * b + c * 2^F) / 2^F rounded by mode: the exact sum in units 2^-2F, then one rounding.
-// Up to 32 bits and for the signed 64-bit storage with F below 64, the sum is a signed 128-bit
-// number: the product's magnitude is at most 2^126 and c * 2^F at most 2^126 (the unsigned
-// 32-bit ones below 2^64 each). Otherwise (unsigned 64-bit, or F = 64) it takes three limbs:
-// both terms are below 2^128 in magnitude.
+// Whether 2^e1 + 2^e2 + 2^e3 < 2^63: a sum of terms of those magnitudes, biased for a rounding,
+// is a signed 64-bit number.
+constexpr bool below_2_to_63(int e1, int e2, int e3) noexcept {
+  if (e1 > 62 || e2 > 62 || e3 > 62) return false;
+  return (std::uint64_t{1} << e1) + (std::uint64_t{1} << e2) + (std::uint64_t{1} << e3) <
+         (std::uint64_t{1} << 63);
+}
+
+// (a * b + c * 2^F) / 2^F rounded by mode: the exact sum in units 2^-2F, biased for the rounding,
+// then cut once.
+//   - In a signed 64-bit integer where it has room: the product's magnitude is at most 2^(2W-2)
+//     signed, below 2^2W unsigned; c * 2^F's at most 2^(W-1+F), below 2^(W+F); the bias below
+//     2^F (Q16.16, and every format up to 16 bits).
+//   - Otherwise up to 32 bits, and for the signed 64-bit storage with F below 64, in a signed
+//     128-bit number: the product's magnitude is at most 2^126 and c * 2^F's at most 2^126, the
+//     sum's at most 2^127 - 2^63, with room for a bias below 2^63.
+//   - Otherwise (unsigned 64-bit, or F = 64) in three limbs: both terms are below 2^128.
 template <class S, int F>
 constexpr bounded_raw<S> multiply_add(S a, S b, S c, rounding mode) noexcept {
   constexpr bool is_signed = std::is_signed_v<S>;
-  if constexpr (width_of<S> <= 32 || (is_signed && F < 64)) {
+  constexpr int width = width_of<S>;
+  if constexpr (is_signed ? below_2_to_63(2 * width - 2, width - 1 + F, F)
+                          : below_2_to_63(2 * width, width + F, F)) {
+    const std::int64_t exact =
+        static_cast<std::int64_t>(a) * static_cast<std::int64_t>(b) + as_signed(pattern_of(c) << F);
+    const bool negative = exact < 0;
+    std::int64_t rounded = exact;
+    if constexpr (F > 0) {
+      const bool odd = ((as_bits(exact) >> F) & 1) != 0;
+      rounded = (exact + as_signed(floor_bias(mode, negative, odd, F))) >> F;
+    } else {
+      static_cast<void>(mode);
+    }
+    const bool fits = rounded >= static_cast<std::int64_t>(std::numeric_limits<S>::lowest()) &&
+                      rounded <= static_cast<std::int64_t>(std::numeric_limits<S>::max());
+    return from_parts(static_cast<S>(rounded), !fits, negative);
+  } else if constexpr (width <= 32 || (is_signed && F < 64)) {
     const uint128 product =
         is_signed ? multiply_signed_64(static_cast<std::int64_t>(a), static_cast<std::int64_t>(b))
                   : multiply_64(pattern_of(a), pattern_of(b));
@@ -48,7 +77,7 @@ constexpr bounded_raw<S> multiply_add(S a, S b, S c, rounding mode) noexcept {
       static_cast<void>(mode);
       return to_storage<S>(exact, true, negative);
     } else {
-      return to_storage<S>(shift_right_rounded(exact, true, F, mode), true, negative);
+      return to_storage<S>(shift_right_biased(exact, true, negative, F, mode), true, negative);
     }
   } else {
     wide_unsigned<3> exact = exact_product<3>(a, b);

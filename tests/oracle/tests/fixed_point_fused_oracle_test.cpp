@@ -44,14 +44,16 @@ namespace reference = oracle::fixed_point_reference;
 template <class... Fixed>
 struct format_list {};
 
-// Each storage with a few fraction counts: 0, the width and the places between where the
-// kernels change (the 128-bit sum up to F = 63 of int64_t, three limbs beyond).
+// Each storage with a few fraction counts: 0, the width and the places where the kernel's sum
+// changes its type (a 64-bit integer up to int32_t with F = 30, 128 bits from F = 31 and up to
+// F = 63 of int64_t, three limbs beyond).
 using fused_formats = format_list<
     fixed_point<std::int8_t, 0>, fixed_point<std::int8_t, 5>, fixed_point<std::uint8_t, 8>,
     fixed_point<std::int16_t, 16>, fixed_point<std::uint16_t, 7>, fixed_point<std::int32_t, 16>,
-    fixed_point<std::int32_t, 32>, fixed_point<std::uint32_t, 31>, fixed_point<std::int64_t, 0>,
-    fixed_point<std::int64_t, 32>, fixed_point<std::int64_t, 63>, fixed_point<std::int64_t, 64>,
-    fixed_point<std::uint64_t, 0>, fixed_point<std::uint64_t, 33>, fixed_point<std::uint64_t, 64>>;
+    fixed_point<std::int32_t, 30>, fixed_point<std::int32_t, 31>, fixed_point<std::int32_t, 32>,
+    fixed_point<std::uint32_t, 31>, fixed_point<std::int64_t, 0>, fixed_point<std::int64_t, 32>,
+    fixed_point<std::int64_t, 63>, fixed_point<std::int64_t, 64>, fixed_point<std::uint64_t, 0>,
+    fixed_point<std::uint64_t, 33>, fixed_point<std::uint64_t, 64>>;
 
 template <class Body, class... Fixed>
 void for_each_format(format_list<Fixed...>, Body body) {

@@ -45,16 +45,38 @@ constexpr wide_unsigned<L> sign_extended(T v) noexcept {
   return r;
 }
 
+// The 128-bit two's-complement number v in L limbs (L >= 2).
+template <std::size_t L>
+constexpr wide_unsigned<L> sign_extended_128(uint128 v) noexcept {
+  wide_unsigned<L> r;
+  const std::uint64_t fill = is_negative(v) ? ~std::uint64_t{0} : 0;
+  for (std::uint64_t& limb : r.limbs) limb = fill;
+  r.limbs[0] = v.low;
+  r.limbs[1] = v.high;
+  return r;
+}
+
 // The exact product a * b of two integers of up to 64 bits each, in L limbs, which must hold it
-// with its sign (two unsigned 64-bit factors make 128 bits of magnitude).
+// with its sign (two unsigned 64-bit factors make 128 bits of magnitude). Two signed factors
+// take the signed product, two unsigned ones the unsigned product; mixed signs the product of
+// the magnitudes, negated where the signs differ.
 template <std::size_t L, class A, class B>
 constexpr wide_unsigned<L> exact_product(A a, B b) noexcept {
-  static_assert(64 * L > width_of<A> + width_of<B>, "the product and its sign fit the limbs");
-  const uint128 m = multiply_64(magnitude_of(a), magnitude_of(b));
-  wide_unsigned<L> r;
-  r.limbs[0] = m.low;
-  if constexpr (L > 1) r.limbs[1] = m.high;
-  return is_negative_value(a) != is_negative_value(b) ? negated(r) : r;
+  static_assert(L >= 2 && 64 * L > width_of<A> + width_of<B>,
+                "the product and its sign fit the limbs");
+  if constexpr (std::is_signed_v<A> && std::is_signed_v<B>) {
+    return sign_extended_128<L>(
+        multiply_signed_64(static_cast<std::int64_t>(a), static_cast<std::int64_t>(b)));
+  } else {
+    wide_unsigned<L> r;
+    const uint128 m = multiply_64(magnitude_of(a), magnitude_of(b));
+    r.limbs[0] = m.low;
+    r.limbs[1] = m.high;
+    if constexpr (std::is_signed_v<A> || std::is_signed_v<B>) {
+      if (is_negative_value(a) != is_negative_value(b)) return negated(r);
+    }
+    return r;
+  }
 }
 
 // a + b; true when the exact sum is beyond the range of L limbs (the signs of a and b agree and
