@@ -1,8 +1,8 @@
 // mul_add against native integer code of the same meaning (the exact a * b + c rounded once to
 // nearest even, then saturated) on Q16.16 (in int64_t) and Q32.32 (in __int128, where the
-// compiler has it), and the exact accumulator's dot product of Q32.32 values against the naive
-// sum of their products in double, which rounds every product and every sum. Each iteration runs
-// over the 1024 prepared operands.
+// compiler has it); the exact accumulator's sum of Q32.32 values against the sum of their raw
+// values in __int128, and its dot product against the naive sum of their products in double,
+// which rounds every product and every sum. Each iteration runs over the 1024 prepared operands.
 
 #include <benchmark/benchmark.h>
 
@@ -122,10 +122,42 @@ void add_dot_product_row() {
       });
 }
 
+#if FIXEDPOINT_HAS_INT128
+// The sum of the first operand array: the accumulator's, read once, against the sum of the raw
+// values in __int128, exact too for fewer than 2^64 of them.
+void add_sum_row() {
+  add_labelled_pair(
+      "q32_32 exact sum, per value", "q32_32_exact_sum", "fixed_point", "native",
+      "__int128 sum of the raw values", 2.0,
+      [](benchmark::State& state) {
+        const auto& set = fused<q32_32>();
+        for (auto _ : state) {
+          fixedpoint::exact_accumulator<q32_32> sum;
+          for (std::size_t index = 0; index < operand_count; ++index) sum += set.values[0][index];
+          bench::consume(sum.result().raw());
+        }
+        count_operations(state);
+      },
+      [](benchmark::State& state) {
+        const auto& set = fused<q32_32>();
+        for (auto _ : state) {
+          fixedpoint::detail::native_int128 sum = 0;
+          for (std::size_t index = 0; index < operand_count; ++index) sum += set.raw[0][index];
+          const auto bound = [](std::int64_t b) { return fixedpoint::detail::native_int128{b}; };
+          bench::consume(sum > bound(INT64_MAX)   ? INT64_MAX
+                         : sum < bound(INT64_MIN) ? INT64_MIN
+                                                  : static_cast<std::int64_t>(sum));
+        }
+        count_operations(state);
+      });
+}
+#endif
+
 void register_fused_benchmarks() {
   add_mul_add_row<q16_16, std::int64_t>("q16_16", "int64_t");
 #if FIXEDPOINT_HAS_INT128
   add_mul_add_row<q32_32, fixedpoint::detail::native_int128>("q32_32", "__int128");
+  add_sum_row();
 #endif
   add_dot_product_row();
 }
