@@ -27,14 +27,6 @@ constexpr wide_unsigned<L> complement(wide_unsigned<L> v) noexcept {
   return v;
 }
 
-// -v modulo 2^(64 L).
-template <std::size_t L>
-constexpr wide_unsigned<L> negated(const wide_unsigned<L>& v) noexcept {
-  wide_unsigned<L> r = complement(v);
-  add_u64_in_place(r, 1);
-  return r;
-}
-
 // The integer v (of up to 64 bits, signed or unsigned) in L limbs.
 template <std::size_t L, class T>
 constexpr wide_unsigned<L> sign_extended(T v) noexcept {
@@ -73,7 +65,7 @@ constexpr wide_unsigned<L> exact_product(A a, B b) noexcept {
     r.limbs[0] = m.low;
     r.limbs[1] = m.high;
     if constexpr (std::is_signed_v<A> || std::is_signed_v<B>) {
-      if (is_negative_value(a) != is_negative_value(b)) return negated(r);
+      if (is_negative_value(a) != is_negative_value(b)) return wide_unsigned<L>{} - r;
     }
     return r;
   }
