@@ -18,6 +18,7 @@
 #include "fixed/fixed_point_conversions.hpp"
 #include "fixed/fixed_point_mul_add.hpp"
 #include "fixed/long_fixed.hpp"
+#include "fixed/long_fixed_limits.hpp"
 #include "fixed/long_fixed_mul_add.hpp"
 #include "fixed/long_fixed_overflow.hpp"
 #include "fixed/saturating.hpp"
@@ -212,6 +213,18 @@ TEST(PolicyWrappers, CarryTheSaturatedCheckedAndWrappedResults) {
     }
   });
 }
+
+// Each wrapper works in constant expressions, for the template and for long_fixed.
+static_assert((saturating<fixedpoint::q16_16>(fixedpoint::q16_16(30000)) * 2 + 1).value() ==
+              std::numeric_limits<fixedpoint::q16_16>::max());
+static_assert((wrapping<fixedpoint::q16_16>(fixedpoint::q16_16(30000)) * 2).value() ==
+              fixedpoint::q16_16(30000) * 2);
+static_assert((checked<long_fixed>(long_fixed(7)) / 0 + 1).fault() ==
+              checked_fault::division_by_zero);
+static_assert((saturating<long_fixed>(long_fixed(INT32_MAX)) + 1).value() ==
+              std::numeric_limits<long_fixed>::max());
+static_assert(fixedpoint::mul_add(fixedpoint::q16_16(3), fixedpoint::q16_16(4),
+                                  fixedpoint::q16_16(-5)) == 7);
 
 // Integers beyond the format are taken at their value, not cut to the range first.
 TEST(PolicyWrappers, TakeIntegersBeyondTheRangeAtTheirValue) {
