@@ -75,10 +75,8 @@ class exact_accumulator {
 
   // Adds v.
   constexpr exact_accumulator& operator+=(T v) noexcept {
-    if constexpr (std::is_signed_v<storage> && fraction_bits < 64) {
-      // raw * 2^F is a 128-bit signed number: its magnitude is at most 2^126.
-      add_term(
-          detail::sign_extended_128<limb_count>(detail::widened(format::raw(v)) << fraction_bits));
+    if constexpr (terms_fit_128) {
+      add_term_128(detail::widened(format::raw(v)) << fraction_bits);
     } else {
       add_term(detail::shift_left(detail::sign_extended<limb_count>(format::raw(v)),
                                   static_cast<unsigned>(fraction_bits)));
@@ -87,7 +85,13 @@ class exact_accumulator {
   }
   // Adds the exact product a * b.
   constexpr exact_accumulator& add_product(T a, T b) noexcept {
-    add_term(detail::exact_product<limb_count>(format::raw(a), format::raw(b)));
+    if constexpr (std::is_signed_v<storage>) {
+      add_term_128(detail::multiply_signed_64(format::raw(a), format::raw(b)));
+    } else if constexpr (terms_fit_128) {
+      add_term_128(detail::multiply_64(format::raw(a), format::raw(b)));
+    } else {
+      add_term(detail::exact_product<limb_count>(format::raw(a), format::raw(b)));
+    }
     return *this;
   }
   // Adds every term of other.
@@ -123,12 +127,25 @@ class exact_accumulator {
     return detail::round_to_storage<storage>(sum_, fraction_bits, mode);
   }
 
+  // Every term is a signed 128-bit number, but for the unsigned 64-bit storage: a signed raw
+  // value times 2^F is at most 2^127 in magnitude (and -2^127 only below 0), a product at most
+  // 2^126; an unsigned one of up to 32 bits is below 2^64.
+  static constexpr bool terms_fit_128 = std::is_signed_v<storage> || width <= 32;
+
+  constexpr void add_term_128(detail::uint128 term) noexcept {
+    note_overflow(detail::add_128_signed_in_place(sum_, term), detail::is_negative(term));
+  }
+
   // By value: the term of a merge may be sum_ itself.
   constexpr void add_term(const detail::wide_unsigned<limb_count> term) noexcept {
-    const bool overflow = detail::add_signed_in_place(sum_, term);
+    note_overflow(detail::add_signed_in_place(sum_, term), detail::is_negative(term));
+  }
+
+  // The first overflow, past the bound on the term's side.
+  constexpr void note_overflow(bool overflow, bool negative) noexcept {
     if (overflow && !beyond_) {
       beyond_ = true;
-      beyond_negative_ = detail::is_negative(term);
+      beyond_negative_ = negative;
     }
   }
 

@@ -81,6 +81,27 @@ constexpr bool add_signed_in_place(wide_unsigned<L>& a, const wide_unsigned<L>& 
   return (a_negative == b_negative) & (is_negative(a) != a_negative);
 }
 
+// a + t for a 128-bit two's-complement t sign-extended to L limbs (2 to 4), as
+// add_signed_in_place: the low half and the high half, each a 128-bit addition, where the high
+// half adds t's sign fill (all ones, which is -1, or 0) and the carry out of the low half.
+template <std::size_t L>
+constexpr bool add_128_signed_in_place(wide_unsigned<L>& a, uint128 t) noexcept {
+  static_assert(L >= 2 && L <= 4, "a low half of two limbs, a high half of up to two");
+  const bool a_negative = is_negative(a);
+  const bool t_negative = is_negative(t);
+  constexpr std::size_t top = L - 1;
+  const uint128 low = uint128{a.limbs[0], a.limbs[1]} + t;
+  a.limbs[0] = low.low;
+  a.limbs[1] = low.high;
+  if constexpr (L > 2) {
+    const uint128 high = uint128{a.limbs[2], a.limbs[top]} - uint128{t_negative ? 1U : 0U, 0} +
+                         uint128{low < t ? 1U : 0U, 0};
+    a.limbs[2] = high.low;
+    a.limbs[top] = L > 3 ? high.high : a.limbs[2];
+  }
+  return (a_negative == t_negative) & (is_negative(a) != a_negative);
+}
+
 // floor(exact / 2^places) rounded by mode, for places from 0 to 64 L - 1, in the storage S:
 // modulo 2^W, clamped to the range of S by the sign of exact, and whether the two differ.
 template <class S, std::size_t L>
