@@ -6,8 +6,9 @@
 // conversions from and to integers of every type, and those from and to floating values at the
 // exact scale 2^32; the decimal text (to_chars, from_chars, to_string, the _lf literal, stream
 // extraction, format options, and std::formatter where <format> exists); the constants of
-// <numbers>; to_bytes and from_bytes. The {fmt} formatter is in long_fixed_fmt.hpp, not included
-// here. And the fixed_point template of every format, for new code (fixed_point_all.hpp).
+// <numbers>; to_bytes and from_bytes; the fused product and sum. The {fmt} formatter is in
+// long_fixed_fmt.hpp, not included here. And the fixed_point template of every format, for new
+// code, with the exact accumulator and the policy wrappers of both (fixed_point_all.hpp).
 
 #include "fixed/long_fixed.hpp"
 #include "fixed/long_fixed_bytes.hpp"
@@ -19,6 +20,7 @@
 #include "fixed/long_fixed_integer_conversions.hpp"
 #include "fixed/long_fixed_istream.hpp"
 #include "fixed/long_fixed_limits.hpp"
+#include "fixed/long_fixed_mul_add.hpp"
 #include "fixed/long_fixed_numbers.hpp"
 #include "fixed/elementary.hpp"
 #include "fixed/long_fixed_overflow.hpp"

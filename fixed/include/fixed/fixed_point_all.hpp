@@ -5,9 +5,13 @@
 // integers and floating values, std::hash and std::numeric_limits, the square root, q32_32
 // beside long_fixed with its elementary functions, and the decimal text (to_chars, from_chars,
 // parse_fixed, to_string and the literals, the stream operators, the format options, and
-// std::formatter where <format> exists), the constants of <numbers>, and to_bytes and from_bytes.
-// The {fmt} formatter is in fixed_point_fmt.hpp, not included here.
+// std::formatter where <format> exists), the constants of <numbers>, to_bytes and from_bytes;
+// the fused product and sum, the exact accumulator and the policy wrappers saturating, checked
+// and wrapping (each for long_fixed too). The {fmt} formatter is in fixed_point_fmt.hpp, not
+// included here.
 
+#include "fixed/checked.hpp"
+#include "fixed/exact_accumulator.hpp"
 #include "fixed/fixed_point.hpp"
 #include "fixed/fixed_point_arithmetic.hpp"
 #include "fixed/fixed_point_bytes.hpp"
@@ -18,7 +22,10 @@
 #include "fixed/fixed_point_istream.hpp"
 #include "fixed/fixed_point_limits.hpp"
 #include "fixed/fixed_point_long_fixed.hpp"
+#include "fixed/fixed_point_mul_add.hpp"
 #include "fixed/fixed_point_numbers.hpp"
 #include "fixed/fixed_point_ostream.hpp"
 #include "fixed/fixed_point_sqrt.hpp"
 #include "fixed/fixed_point_std_format.hpp"
+#include "fixed/saturating.hpp"
+#include "fixed/wrapping.hpp"

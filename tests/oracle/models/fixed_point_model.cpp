@@ -109,6 +109,41 @@ bounded_answer product(const fixed_format& f, std::uint64_t a, std::uint64_t b, 
   return scaled(f, x, -f.fraction_bits, d);
 }
 
+// Sa * Sb / 2^2F + Sc / 2^F: stored (Sa * Sb + Sc * 2^F) / 2^F.
+bounded_answer product_sum(const fixed_format& f, std::uint64_t a, std::uint64_t b, std::uint64_t c,
+                           direction d) {
+  integer x;
+  integer y;
+  integer z;
+  set_stored(x, f, a);
+  set_stored(y, f, b);
+  set_stored(z, f, c);
+  mpz_mul(x.get(), x.get(), y.get());
+  mpz_mul_2exp(z.get(), z.get(), static_cast<mp_bitcnt_t>(f.fraction_bits));
+  mpz_add(x.get(), x.get(), z.get());
+  return scaled(f, x, -f.fraction_bits, d);
+}
+
+// The same in units 2^-2F, every term exact, then one rounding.
+bounded_answer exact_sum(const fixed_format& f, const std::uint64_t* values, std::size_t count,
+                         const std::uint64_t* left, const std::uint64_t* right,
+                         std::size_t products, direction d) {
+  integer total(0);
+  integer term;
+  integer other;
+  for (std::size_t i = 0; values != nullptr && i < count; ++i) {
+    set_stored(term, f, values[i]);
+    mpz_mul_2exp(term.get(), term.get(), static_cast<mp_bitcnt_t>(f.fraction_bits));
+    mpz_add(total.get(), total.get(), term.get());
+  }
+  for (std::size_t i = 0; left != nullptr && right != nullptr && i < products; ++i) {
+    set_stored(term, f, left[i]);
+    set_stored(other, f, right[i]);
+    mpz_addmul(total.get(), term.get(), other.get());
+  }
+  return scaled(f, total, -f.fraction_bits, d);
+}
+
 // (Sa / 2^F) / (Sb / 2^F): stored Sa * 2^F / Sb.
 bounded_answer quotient(const fixed_format& f, std::uint64_t a, std::uint64_t b, direction d) {
   integer x;

@@ -10,6 +10,7 @@
 // model serves every instantiation of the template. Raw values travel as the storage's bit
 // pattern in the low bits of a 64-bit word, zero above them.
 
+#include <cstddef>
 #include <cstdint>
 
 #include "oracle/models/bounded_model.hpp"
@@ -64,6 +65,15 @@ bounded_answer from_floating(const fixed_format& to, long double x, direction d)
 float to_float(const fixed_format& f, std::uint64_t v);
 double to_double(const fixed_format& f, std::uint64_t v);
 long double to_long_double(const fixed_format& f, std::uint64_t v);
+
+// Va * Vb + Vc, rounded once in the direction d.
+bounded_answer product_sum(const fixed_format& f, std::uint64_t a, std::uint64_t b, std::uint64_t c,
+                           direction d);
+// The sum of the count values and of the count products left[i] * right[i] (any of the two
+// arrays null for none), rounded once in the direction d.
+bounded_answer exact_sum(const fixed_format& f, const std::uint64_t* values, std::size_t count,
+                         const std::uint64_t* left, const std::uint64_t* right,
+                         std::size_t products, direction d);
 
 // sqrt(V) rounded in the direction d; no result (saturated 0) for a negative V.
 bounded_answer square_root(const fixed_format& f, std::uint64_t v, direction d);

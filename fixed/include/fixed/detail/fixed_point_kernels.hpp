@@ -116,6 +116,19 @@ constexpr uint128 shift_right_rounded(uint128 exact, bool is_signed, int places,
   return floor + uint128{up ? 1U : 0U, 0};
 }
 
+// floor(exact / 2^places) rounded by mode, for places from 1 to 63 and an exact value with
+// 2^places of room for the bias before the top of its reading (is_signed as above): biased for
+// the rounding, then cut to bits places to places + 127. Quicker than shift_right_rounded.
+constexpr uint128 shift_right_biased(uint128 exact, bool is_signed, bool negative, int places,
+                                     rounding mode) noexcept {
+  const std::uint64_t bias = floor_bias(mode, negative, ((exact.low >> places) & 1) != 0, places);
+  const uint128 biased = exact + uint128{bias, 0};
+  const std::uint64_t low = (biased.low >> places) | (biased.high << (64 - places));
+  const std::uint64_t high =
+      is_signed ? as_bits(as_signed(biased.high) >> places) : biased.high >> places;
+  return {low, high};
+}
+
 // The exact value q (read as fits_in reads it) in S: modulo 2^W, clamped, and the flag.
 template <class S>
 constexpr bounded_raw<S> to_storage(uint128 q, bool is_signed, bool negative) noexcept {
@@ -184,14 +197,10 @@ constexpr bounded_raw<S> multiply(S a, S b, rounding mode) noexcept {
       static_cast<void>(mode);
       return to_storage<S>(product, is_signed, negative);
     } else if constexpr (F < 64) {
-      // Biased for the rounding (the product has room: its magnitude is at most 2^126 signed,
-      // below 2^128 - 2^64 unsigned), then cut to bits F to F + 127.
-      const std::uint64_t bias = floor_bias(mode, negative, ((product.low >> F) & 1) != 0, F);
-      const uint128 biased = product + uint128{bias, 0};
-      const std::uint64_t low = (biased.low >> F) | (biased.high << (64 - F));
-      const std::uint64_t high =
-          is_signed ? as_bits(as_signed(biased.high) >> F) : biased.high >> F;
-      return to_storage<S>({low, high}, is_signed, negative);
+      // The product has room for the bias: its magnitude is at most 2^126 signed, below
+      // 2^128 - 2^64 unsigned.
+      return to_storage<S>(shift_right_biased(product, is_signed, negative, F, mode), is_signed,
+                           negative);
     } else {
       return to_storage<S>(shift_right_rounded(product, is_signed, F, mode), is_signed, negative);
     }
