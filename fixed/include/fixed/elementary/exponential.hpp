@@ -7,7 +7,6 @@
 // exp saturates to max() from x = 21.487 on (e^x >= 2^31 - 2^-33) and is 0 below x = -22.87;
 // exp2 saturates from x = 31 on and is 0 from x = -33 down. The checked forms are empty where the
 // plain ones saturate.
-
 //
 // Each function also takes a rounding mode (fixed/rounding.hpp) after its arguments: the exact
 // value is then rounded once in that direction (toward zero, minus or plus infinity, or to

@@ -6,7 +6,6 @@
 //
 // Outside the domain [-1, 1], asin gives asin of the nearer end, -1 or 1, and acos gives acos of
 // the nearer end (0 above 1, pi rounded below -1); their checked forms have no value there.
-
 //
 // Each function also takes a rounding mode (fixed/rounding.hpp) after its arguments: the exact
 // value is then rounded once in that direction (toward zero, minus or plus infinity, or to

@@ -6,7 +6,6 @@
 //
 // Outside the domain (x <= 0) each returns lowest() (the limit -infinity at 0, saturated), and
 // the checked forms are empty.
-
 //
 // Each function also takes a rounding mode (fixed/rounding.hpp) after its arguments: the exact
 // value is then rounded once in that direction (toward zero, minus or plus infinity, or to

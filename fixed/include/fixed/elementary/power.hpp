@@ -10,7 +10,6 @@
 //          form is empty.
 // Results beyond the range saturate to max() (or lowest() for a negative result below -2^31),
 // and the checked form is empty there.
-
 //
 // Each function also takes a rounding mode (fixed/rounding.hpp) after its arguments: the exact
 // value is then rounded once in that direction (toward zero, minus or plus infinity, or to

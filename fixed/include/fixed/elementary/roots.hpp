@@ -4,7 +4,6 @@
 // once to the nearest multiple of 2^-32, decided exactly in integer arithmetic
 // (detail/roots.hpp). sqrt of a negative value is 0, outside the domain; hypot from 2^31 up
 // saturates to max(). The checked forms have no value there.
-
 //
 // Each function also takes a rounding mode (fixed/rounding.hpp) after its arguments: the exact
 // value is then rounded once in that direction (toward zero, minus or plus infinity, or to

@@ -7,7 +7,6 @@
 // tan saturates to max() or lowest() where its rounded value is outside the range, near the
 // poles k pi + pi/2 (within about 2^-31 of them); its checked form has no value there. sin and
 // cos always have one.
-
 //
 // Each function also takes a rounding mode (fixed/rounding.hpp) after its arguments: the exact
 // value is then rounded once in that direction (toward zero, minus or plus infinity, or to
