@@ -84,10 +84,11 @@ struct scaled_approximation {
 };
 
 // The exact value magnitude * 2^exponent (of the sign `negative`) rounded to Out in the direction
-// Mode: the exact cases of the functions, which no interval decides.
+// Mode: the exact cases of the functions, which no interval decides. Out of line, so that the
+// functions' common paths stay as small as they were before the exact cases were rounded here.
 template <output_format Out, rounding Mode>
-constexpr function_result exact_result(std::uint64_t magnitude, int exponent,
-                                       bool negative) noexcept {
+FIXEDPOINT_COLD constexpr function_result exact_result(std::uint64_t magnitude, int exponent,
+                                                       bool negative) noexcept {
   if (magnitude == 0) return function_result::value(0);
   const int shift = exponent + Out.fraction_bits;  // the raw value is magnitude * 2^shift
   if (shift >= 0) {
@@ -114,7 +115,7 @@ constexpr function_result tiny_result(bool negative) noexcept {
 
 // The result that an approximation rounds to in Out's format and the direction Mode, or nothing
 // when the rounding is undecided and this is not the last attempt. The mantissa is below 2^8,
-// the exponent at least -(F + 8).
+// and below 4 for an exponent of -9 or less.
 // Magnitudes of 2^31 and more saturate (Out holds none: long_fixed's and every format whose
 // arguments embed in Q32.32), and so do those that round beyond Out's range. An attempt that
 // keeps fewer than F + 8 fraction bits for the result (one limb, an exponent above 48 - F) leaves
@@ -123,11 +124,10 @@ template <output_format Out, rounding Mode, std::size_t L, bool Last>
 FIXEDPOINT_INLINE constexpr std::optional<function_result> round_approximation(
     const scaled_approximation<L>& a) noexcept {
   constexpr int result_bits = Out.fraction_bits;
-  // Below 2^-(F+1) whatever the interval: the mantissa below 4 at an exponent of -(F + 4) or
-  // less (which holds for exp and pow, whose mantissa is below 2.1; the mantissa of the others
-  // may be larger, but their exponent is above -7).
-  if (a.exponent <= -(result_bits + 4) && bit_width(a.mantissa) <= working_fraction_bits<L> + 2)
-    return tiny_result<Out, Mode>(a.negative);
+  // Below 2^-(F+1) whatever the interval: the mantissa is below 4 at an exponent of -9 or less
+  // (exp's and pow's, below 2.1; the others have exponents above -7).
+  constexpr int tiny_exponent = -(result_bits + 3) < -9 ? -(result_bits + 3) : -9;
+  if (a.exponent <= tiny_exponent) return tiny_result<Out, Mode>(a.negative);
   if (a.saturated || a.exponent >= 32) return function_result::saturated(a.negative, Out);
   if constexpr (!Last)
     if (a.exponent > static_cast<int>(working_fraction_bits<L>) - (result_bits + 8))
