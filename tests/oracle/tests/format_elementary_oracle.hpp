@@ -24,6 +24,7 @@
 #include "oracle/tests/fixed_point_oracle_formats.hpp"
 #include "oracle/tests/fixed_point_oracle_run.hpp"
 #include "support/elementary_functions.hpp"
+#include "support/rounding_modes.hpp"
 
 namespace oracle {
 
@@ -94,24 +95,6 @@ inline std::string test_name(const ::testing::TestParamInfo<format_function>& in
          std::string(test_support::name_of(info.param.function));
 }
 
-inline constexpr fixedpoint::rounding modes[] = {
-    fixedpoint::rounding::to_nearest_even, fixedpoint::rounding::toward_zero,
-    fixedpoint::rounding::toward_negative, fixedpoint::rounding::toward_positive};
-
-inline const char* mode_name(fixedpoint::rounding mode) {
-  switch (mode) {
-    case fixedpoint::rounding::to_nearest_even:
-      return "to nearest";
-    case fixedpoint::rounding::toward_zero:
-      return "toward zero";
-    case fixedpoint::rounding::toward_negative:
-      return "toward minus infinity";
-    case fixedpoint::rounding::toward_positive:
-      return "toward plus infinity";
-  }
-  return "";
-}
-
 // A random pattern of the format: uniform, or of a uniform bit width and a random sign.
 inline std::uint64_t random_pattern(case_random& random, const fixed_format& f) {
   if (random.coin()) return random.bits(f.width);
@@ -122,9 +105,11 @@ inline std::uint64_t random_pattern(case_random& random, const fixed_format& f) 
 inline void check_function(const format_function& p) {
   const fixed_format& f = p.entry.format;
   const bool binary = test_support::is_binary(p.function);
-  for (std::size_t m = 0; m < std::size(modes); ++m) {
-    fixed_point_run run(std::string(test_support::name_of(p.function)) + " " + mode_name(modes[m]),
-                        f);
+  // test_support::rounding_modes in the order of all_directions, the model's.
+  for (std::size_t m = 0; m < test_support::rounding_modes.size(); ++m) {
+    fixed_point_run run(
+        std::string(test_support::name_of(p.function)) + " " + test_support::rounding_mode_names[m],
+        f);
     const auto check = [&](std::uint64_t index, std::uint64_t a, std::uint64_t b) {
       const format_elementary_answer expected =
           format_elementary(p.function, f, all_directions[m], a, b);
@@ -132,7 +117,8 @@ inline void check_function(const format_function& p) {
         run.mismatch(index, "the model is undecided at 16384 bits");
         return;
       }
-      const format_outcome got = p.entry.evaluate(p.function, modes[m], a, b);
+      const format_outcome got =
+          p.entry.evaluate(p.function, test_support::rounding_modes[m], a, b);
       const bool right = got.plain == expected.pattern &&
                          got.checked.has_value() == expected.in_range &&
                          (!got.checked || *got.checked == expected.pattern);
