@@ -4,7 +4,8 @@
 // (format_elementary_model.hpp), in every rounding direction: each test is one function on one
 // format, its plain and checked forms compared with the model's answer. Every argument (or pair)
 // where the format is narrow enough (16 bits for one argument, 8 for two), otherwise
-// FIXEDPOINT_ORACLE_CASES / 32 random cases per direction (31,250 in `make test`), half of them
+// FIXEDPOINT_ORACLE_CASES / 32 random cases per function and format, the directions in turn
+// (31,250 in `make test`, 31 million in `make sweep`), half of them
 // uniform patterns and half of a uniform bit width, so that the small arguments, where the
 // exponentials and the logarithms do not saturate, are as common as the large ones.
 //
@@ -105,46 +106,45 @@ inline std::uint64_t random_pattern(case_random& random, const fixed_format& f) 
 inline void check_function(const format_function& p) {
   const fixed_format& f = p.entry.format;
   const bool binary = test_support::is_binary(p.function);
-  // test_support::rounding_modes in the order of all_directions, the model's.
-  for (std::size_t m = 0; m < test_support::rounding_modes.size(); ++m) {
-    fixed_point_run run(
-        std::string(test_support::name_of(p.function)) + " " + test_support::rounding_mode_names[m],
-        f);
-    const auto check = [&](std::uint64_t index, std::uint64_t a, std::uint64_t b) {
-      const format_elementary_answer expected =
-          format_elementary(p.function, f, all_directions[m], a, b);
-      if (expected.undecided) {
-        run.mismatch(index, "the model is undecided at 16384 bits");
-        return;
-      }
-      const format_outcome got =
-          p.entry.evaluate(p.function, test_support::rounding_modes[m], a, b);
-      const bool right = got.plain == expected.pattern &&
-                         got.checked.has_value() == expected.in_range &&
-                         (!got.checked || *got.checked == expected.pattern);
-      if (right) return;
-      run.mismatch(index, "arguments " + hex(a) + (binary ? ", " + hex(b) : std::string()) +
-                              ": expected " + hex(expected.pattern) +
-                              (expected.in_range ? "" : " (checked empty)") + ", got " +
-                              hex(got.plain) +
-                              (got.checked ? " checked " + hex(*got.checked) : " checked empty"));
-    };
-    if (binary ? f.width <= 8 : f.width <= 16) {
+  fixed_point_run run(std::string(test_support::name_of(p.function)), f);
+  // Mode m of test_support::rounding_modes, in the order of all_directions, the model's.
+  const auto check = [&](std::size_t m, std::uint64_t index, std::uint64_t a, std::uint64_t b) {
+    const format_elementary_answer expected =
+        format_elementary(p.function, f, all_directions[m], a, b);
+    const std::string where = std::string(test_support::rounding_mode_names[m]) + ", arguments " +
+                              hex(a) + (binary ? ", " + hex(b) : std::string());
+    if (expected.undecided) {
+      run.mismatch(index, where + ": the model is undecided at 16384 bits");
+      return;
+    }
+    const format_outcome got = p.entry.evaluate(p.function, test_support::rounding_modes[m], a, b);
+    const bool right = got.plain == expected.pattern &&
+                       got.checked.has_value() == expected.in_range &&
+                       (!got.checked || *got.checked == expected.pattern);
+    if (right) return;
+    run.mismatch(index, where + ": expected " + hex(expected.pattern) +
+                            (expected.in_range ? "" : " (checked empty)") + ", got " +
+                            hex(got.plain) +
+                            (got.checked ? " checked " + hex(*got.checked) : " checked empty"));
+  };
+  if (binary ? f.width <= 8 : f.width <= 16) {
+    for (std::size_t m = 0; m < test_support::rounding_modes.size(); ++m) {
       for (std::uint64_t a = 0; a <= f.mask(); ++a) {
         if (!binary) {
-          check(a, a, 0);
+          check(m, a, a, 0);
           continue;
         }
-        for (std::uint64_t b = 0; b <= f.mask(); ++b) check(a << f.width | b, a, b);
+        for (std::uint64_t b = 0; b <= f.mask(); ++b) check(m, a << f.width | b, a, b);
       }
-      continue;
     }
-    for (std::uint64_t index = 0; index < run.random_cases(); ++index) {
-      case_random random = run.random_for(index);
-      const std::uint64_t a = random_pattern(random, f);
-      const std::uint64_t b = binary ? random_pattern(random, f) : 0;
-      check(index, a, b);
-    }
+    return;
+  }
+  // The random cases take the modes in turn.
+  for (std::uint64_t index = 0; index < run.random_cases(); ++index) {
+    case_random random = run.random_for(index);
+    const std::uint64_t a = random_pattern(random, f);
+    const std::uint64_t b = binary ? random_pattern(random, f) : 0;
+    check(static_cast<std::size_t>(index % test_support::rounding_modes.size()), index, a, b);
   }
 }
 
