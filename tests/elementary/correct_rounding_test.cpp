@@ -1,14 +1,18 @@
 // decide_rounding against a direct count: an interval of approximations decides the rounding
 // exactly when every integer in it (in units of 2^-fraction_bits) rounds to the same multiple of
-// 2^-32 and none is a midpoint, which a loop over the interval's few integers shows.
+// 2^-32 and none is a midpoint (in the directed modes: none is a multiple), which a loop over the
+// interval's few integers shows.
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <random>
 
+#include "fixed/elementary/detail/output_format.hpp"
 #include "fixed/elementary/detail/rounding_decision.hpp"
+#include "fixed/rounding.hpp"
 
 namespace {
 
@@ -152,3 +156,55 @@ TEST(DecideRounding, UsableInConstantExpressions) {
 }
 
 }  // namespace
+
+// The directed modes against the same count: an interval decides exactly when it holds no
+// multiple of 2^-result_bits other than 0 (the true value is never 0 where an interval is
+// decided), and then every value in it cuts off to the same magnitude, to which a mode that
+// rounds away from zero adds one. An error of 0 rounds the point itself, exact or not. One and
+// two limbs (the one-word path and the general one), several result widths.
+template <fixedpoint::rounding Mode, std::size_t Limbs>
+void check_directed(bool negative, std::mt19937_64& random) {
+  const bool away = fixedpoint::detail::elementary::rounds_away(Mode, negative);
+  for (int i = 0; i < 100000; ++i) {
+    const unsigned result_bits = static_cast<unsigned>(random() % 33);
+    const unsigned shift = 1 + static_cast<unsigned>(random() % 8);
+    const std::uint64_t approximation = random() % (std::uint64_t{1} << 20);
+    const std::uint64_t error = random() % 6;
+    const std::uint64_t unit = std::uint64_t{1} << shift;
+    std::optional<std::uint64_t> cut;
+    bool undecided = false;
+    const std::uint64_t lower = approximation > error ? approximation - error : 0;
+    for (std::uint64_t v = lower; v <= approximation + error; ++v) {
+      if (error != 0 && v != 0 && v % unit == 0) undecided = true;
+      if (cut && *cut != v / unit) undecided = true;
+      cut = v / unit;
+    }
+    const bool inexact = approximation % unit != 0;
+    const auto decision = decide_rounding<Mode>(wide_unsigned<Limbs>::from_u64(approximation),
+                                                error, shift + result_bits, result_bits, negative);
+    // The one-word path may leave undecided an interval that reaches below 0 (see its comment).
+    const bool may_leave = Limbs == 1 && error != 0 && approximation <= error;
+    if (!(may_leave && !decision)) {
+      ASSERT_EQ(decision.has_value(), !undecided)
+          << approximation << " +- " << error << " at " << shift << ", negative " << negative;
+    }
+    if (decision) {
+      const std::uint64_t expected = *cut + ((away && (error != 0 || inexact)) ? 1 : 0);
+      ASSERT_EQ(*decision, wide_unsigned<Limbs>::from_u64(expected))
+          << approximation << " +- " << error << " at " << shift << ", negative " << negative;
+    }
+  }
+}
+
+TEST(DecideRounding, DirectedModesAgreeWithACountOverTheInterval) {
+  using fixedpoint::rounding;
+  std::mt19937_64 random(20261225);
+  for (const bool negative : {false, true}) {
+    check_directed<rounding::toward_zero, 1>(negative, random);
+    check_directed<rounding::toward_zero, 2>(negative, random);
+    check_directed<rounding::toward_negative, 1>(negative, random);
+    check_directed<rounding::toward_negative, 2>(negative, random);
+    check_directed<rounding::toward_positive, 1>(negative, random);
+    check_directed<rounding::toward_positive, 2>(negative, random);
+  }
+}

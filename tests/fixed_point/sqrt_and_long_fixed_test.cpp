@@ -18,6 +18,7 @@
 #include "formats.hpp"
 #include "mismatches.hpp"
 #include "support/edge_operands.hpp"
+#include "support/elementary_functions.hpp"
 #include "support/rounding_modes.hpp"
 
 namespace {
@@ -154,6 +155,43 @@ TEST(FixedPointLongFixed, ElementaryFunctionsGiveLongFixedsResults) {
       EXPECT_TRUE(same_checked(checked_hypot(q, q2), checked_hypot(l, l2))) << raw;
       EXPECT_TRUE(same_checked(checked_pow(q, q2), checked_pow(l, l2))) << raw;
       EXPECT_TRUE(same_checked(checked_atan2(q, q2), checked_atan2(l, l2))) << raw;
+    }
+  }
+}
+
+// In every rounding mode too: q32_32's function (the one of every format) and long_fixed's with
+// a mode give the same result for the same raw value, each from its own entry point.
+TEST(FixedPointLongFixed, ElementaryFunctionsInEveryModeGiveLongFixedsResults) {
+  test_support::edge_operands operands(64);
+  for (int i = 0; i < 200; ++i) {
+    const auto wide = static_cast<std::int64_t>(operands.next());
+    const std::int64_t small = wide >> (i % 40);
+    for (const std::int64_t raw : {wide, small}) {
+      const q32_32 q = q32_32::from_raw(raw);
+      const long_fixed l = long_fixed::from_raw(raw);
+      const q32_32 q2 = q32_32::from_raw(raw / 3 + 7);
+      const long_fixed l2 = long_fixed::from_raw(raw / 3 + 7);
+      for (const rounding mode : test_support::rounding_modes) {
+        const auto compare = [&](const char* name, q32_32 qr, long_fixed lr,
+                                 std::optional<q32_32> qc, std::optional<long_fixed> lc) {
+          EXPECT_EQ(qr.raw(), fixedpoint::to_raw(lr)) << name << " " << raw;
+          EXPECT_TRUE(qc.has_value() == lc.has_value() &&
+                      (!qc || qc->raw() == fixedpoint::to_raw(*lc)))
+              << name << " " << raw;
+        };
+#define FIXEDPOINT_COMPARE_IN_MODE(family, name, arity, ...)                                       \
+  [&](auto qv, auto lv) {                                                                          \
+    if constexpr (arity == 1) {                                                                    \
+      compare(#name, fixedpoint::name(qv, mode), fixedpoint::name(lv, mode),                       \
+              fixedpoint::checked_##name(qv, mode), fixedpoint::checked_##name(lv, mode));         \
+    } else {                                                                                       \
+      compare(#name, fixedpoint::name(qv, q2, mode), fixedpoint::name(lv, l2, mode),               \
+              fixedpoint::checked_##name(qv, q2, mode), fixedpoint::checked_##name(lv, l2, mode)); \
+    }                                                                                              \
+  }(q, l);
+        FIXEDPOINT_ELEMENTARY_FUNCTIONS(FIXEDPOINT_COMPARE_IN_MODE)
+#undef FIXEDPOINT_COMPARE_IN_MODE
+      }
     }
   }
 }

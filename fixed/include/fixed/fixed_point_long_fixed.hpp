@@ -3,18 +3,25 @@
 // q32_32 and long_fixed, the same format with different semantics: each converts to the other
 // by its raw value, unchanged (to_long_fixed, to_q32_32), and every elementary function of
 // long_fixed takes a q32_32 with the same result, bit for bit, as the long_fixed of the same
-// raw value. sqrt and checked_sqrt are those of every format (fixed_point_sqrt.hpp), which give
-// long_fixed's results for q32_32.
+// raw value. The sixteen of the list (sqrt to atan2) are those of every format
+// (fixed_point_sqrt.hpp, fixed_point_roots.hpp, fixed_point_exponential.hpp, ...), whose Q32.32
+// results are long_fixed's; a function that long_fixed has alone is forwarded here.
 //
-// The overloads are templates that take exactly q32_32, so that a call with a long_fixed or with
-// an integer (sqrt(2)) still finds long_fixed's function alone.
+// The forwarding overloads are templates that take exactly q32_32, so that a call with a
+// long_fixed or with an integer (sqrt(2)) still finds long_fixed's function alone.
 
 #include <concepts>
 #include <optional>
 
 #include "fixed/elementary.hpp"
 #include "fixed/fixed_point.hpp"
+#include "fixed/fixed_point_exponential.hpp"
+#include "fixed/fixed_point_inverse_trigonometric.hpp"
+#include "fixed/fixed_point_logarithm.hpp"
+#include "fixed/fixed_point_power.hpp"
+#include "fixed/fixed_point_roots.hpp"
 #include "fixed/fixed_point_sqrt.hpp"
+#include "fixed/fixed_point_trigonometric.hpp"
 #include "fixed/long_fixed.hpp"
 
 namespace fixedpoint {
@@ -54,22 +61,6 @@ constexpr std::optional<q32_32> optional_q32_32(std::optional<long_fixed> v) noe
   constexpr std::optional<T> checked_##f(T x, T y) noexcept {                        \
     return detail::optional_q32_32(checked_##f(to_long_fixed(x), to_long_fixed(y))); \
   }
-
-FIXEDPOINT_Q32_32_UNARY(cbrt)
-FIXEDPOINT_Q32_32_UNARY(exp)
-FIXEDPOINT_Q32_32_UNARY(exp2)
-FIXEDPOINT_Q32_32_UNARY(log)
-FIXEDPOINT_Q32_32_UNARY(log2)
-FIXEDPOINT_Q32_32_UNARY(log10)
-FIXEDPOINT_Q32_32_UNARY(sin)
-FIXEDPOINT_Q32_32_UNARY(cos)
-FIXEDPOINT_Q32_32_UNARY(tan)
-FIXEDPOINT_Q32_32_UNARY(asin)
-FIXEDPOINT_Q32_32_UNARY(acos)
-FIXEDPOINT_Q32_32_UNARY(atan)
-FIXEDPOINT_Q32_32_BINARY(hypot)
-FIXEDPOINT_Q32_32_BINARY(pow)
-FIXEDPOINT_Q32_32_BINARY(atan2)
 
 #undef FIXEDPOINT_Q32_32_UNARY
 #undef FIXEDPOINT_Q32_32_BINARY

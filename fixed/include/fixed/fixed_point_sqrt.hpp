@@ -15,7 +15,8 @@
 #include <optional>
 
 #include "fixed/detail/fixed_point_kernels.hpp"
-#include "fixed/elementary/detail/integer_roots.hpp"
+#include "fixed/elementary/detail/output_format.hpp"
+#include "fixed/elementary/detail/roots.hpp"
 #include "fixed/fixed_point.hpp"
 #include "fixed/rounding.hpp"
 
@@ -23,26 +24,13 @@ namespace fixedpoint {
 
 namespace detail {
 
-// sqrt(V * 2^F) for V >= 0 rounded by mode, in the storage, flagged where beyond the range.
+// sqrt(V * 2^F) for V >= 0 rounded by mode, in the storage, flagged where beyond the range: the
+// root of the elementary functions' (elementary/detail/roots.hpp), r + 1 at most 2^64.
 template <class S, int F>
 constexpr bounded_raw<S> fixed_point_square_root(S raw, rounding mode) noexcept {
   const detail::uint128 n = detail::uint128{detail::pattern_of(raw), 0} << F;
-  const std::uint64_t r = elementary::floor_square_root(n);
-  const detail::uint128 excess = n - detail::multiply_64(r, r);  // from 0 to 2r
-  bool up = false;
-  switch (mode) {
-    case rounding::to_nearest_even:
-      up = excess > detail::uint128{r, 0};
-      break;
-    case rounding::toward_positive:
-      up = excess != detail::uint128{};
-      break;
-    case rounding::toward_zero:
-    case rounding::toward_negative:
-      break;
-  }
-  // r + 1 is at most 2^64.
-  const detail::uint128 root = detail::uint128{r, 0} + detail::uint128{up ? 1U : 0U, 0};
+  const detail::uint128 root = elementary::with_rounding(
+      mode, [n]<rounding M>() { return elementary::rounded_square_root<M>(n); });
   return detail::to_storage<S>(root, false, false);
 }
 

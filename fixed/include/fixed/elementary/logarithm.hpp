@@ -6,32 +6,108 @@
 //
 // Outside the domain (x <= 0) each returns lowest() (the limit -infinity at 0, saturated), and
 // the checked forms are empty.
+//
+// Each function also takes a rounding mode (fixed/rounding.hpp) after its arguments: the exact
+// value is then rounded once in that direction (toward zero, minus or plus infinity, or to
+// nearest), the saturation and domain rules staying those above.
 
 #include <optional>
 
 #include "fixed/elementary/detail/logarithm.hpp"
+#include "fixed/elementary/detail/output_format.hpp"
 #include "fixed/long_fixed.hpp"
+#include "fixed/rounding.hpp"
 
 namespace fixedpoint {
 
 constexpr long_fixed log(long_fixed x) noexcept {
-  return detail::elementary::log_result(x).plain();
+  return detail::elementary::log_result<detail::elementary::long_fixed_output,
+                                        rounding::to_nearest_even>(to_raw(x))
+      .plain();
 }
-constexpr long_fixed log2(long_fixed x) noexcept {
-  return detail::elementary::log2_result(x).plain();
-}
-constexpr long_fixed log10(long_fixed x) noexcept {
-  return detail::elementary::log10_result(x).plain();
-}
-// Empty for x <= 0.
 constexpr std::optional<long_fixed> checked_log(long_fixed x) noexcept {
-  return detail::elementary::log_result(x).checked();
+  return detail::elementary::log_result<detail::elementary::long_fixed_output,
+                                        rounding::to_nearest_even>(to_raw(x))
+      .checked();
+}
+// Rounded in the direction mode.
+constexpr long_fixed log(long_fixed x, rounding mode) noexcept {
+  return detail::elementary::with_rounding(
+             mode,
+             [x]<rounding M>() {
+               return detail::elementary::log_result<detail::elementary::long_fixed_output, M>(
+                   to_raw(x));
+             })
+      .plain();
+}
+constexpr std::optional<long_fixed> checked_log(long_fixed x, rounding mode) noexcept {
+  return detail::elementary::with_rounding(
+             mode,
+             [x]<rounding M>() {
+               return detail::elementary::log_result<detail::elementary::long_fixed_output, M>(
+                   to_raw(x));
+             })
+      .checked();
+}
+
+constexpr long_fixed log2(long_fixed x) noexcept {
+  return detail::elementary::log2_result<detail::elementary::long_fixed_output,
+                                         rounding::to_nearest_even>(to_raw(x))
+      .plain();
 }
 constexpr std::optional<long_fixed> checked_log2(long_fixed x) noexcept {
-  return detail::elementary::log2_result(x).checked();
+  return detail::elementary::log2_result<detail::elementary::long_fixed_output,
+                                         rounding::to_nearest_even>(to_raw(x))
+      .checked();
+}
+// Rounded in the direction mode.
+constexpr long_fixed log2(long_fixed x, rounding mode) noexcept {
+  return detail::elementary::with_rounding(
+             mode,
+             [x]<rounding M>() {
+               return detail::elementary::log2_result<detail::elementary::long_fixed_output, M>(
+                   to_raw(x));
+             })
+      .plain();
+}
+constexpr std::optional<long_fixed> checked_log2(long_fixed x, rounding mode) noexcept {
+  return detail::elementary::with_rounding(
+             mode,
+             [x]<rounding M>() {
+               return detail::elementary::log2_result<detail::elementary::long_fixed_output, M>(
+                   to_raw(x));
+             })
+      .checked();
+}
+
+constexpr long_fixed log10(long_fixed x) noexcept {
+  return detail::elementary::log10_result<detail::elementary::long_fixed_output,
+                                          rounding::to_nearest_even>(to_raw(x))
+      .plain();
 }
 constexpr std::optional<long_fixed> checked_log10(long_fixed x) noexcept {
-  return detail::elementary::log10_result(x).checked();
+  return detail::elementary::log10_result<detail::elementary::long_fixed_output,
+                                          rounding::to_nearest_even>(to_raw(x))
+      .checked();
+}
+// Rounded in the direction mode.
+constexpr long_fixed log10(long_fixed x, rounding mode) noexcept {
+  return detail::elementary::with_rounding(
+             mode,
+             [x]<rounding M>() {
+               return detail::elementary::log10_result<detail::elementary::long_fixed_output, M>(
+                   to_raw(x));
+             })
+      .plain();
+}
+constexpr std::optional<long_fixed> checked_log10(long_fixed x, rounding mode) noexcept {
+  return detail::elementary::with_rounding(
+             mode,
+             [x]<rounding M>() {
+               return detail::elementary::log10_result<detail::elementary::long_fixed_output, M>(
+                   to_raw(x));
+             })
+      .checked();
 }
 
 }  // namespace fixedpoint

@@ -39,10 +39,14 @@
 // with 1/sin r there). If the 2^64 distances behave like independent uniform draws, the nearest
 // is about 2^-64 units, and one within 2^-152 has a chance near 2^-87. The slow path stops
 // there: an input it leaves undecided gets the nearest of its 254-bit approximation, which is
-// then the correctly rounded result unless that chance came up. The oracle tests (MPFR at 320
-// bits) check the decisions and every stated bound case by case, and the table of the nearest
-// cases found by a search (tests/oracle/inputs/circular_hard_cases.hpp, down to 2^-36.6 units) the
-// slow path's decisions where the fast path cannot make them.
+// then the correctly rounded result unless that chance came up. The same holds for the output
+// formats of fewer fraction bits and for the directed modes: their boundaries (the midpoints to
+// nearest, the multiples in a directed mode, of 2^-F for F <= 32) are all among the multiples of
+// 2^-33, so the same error bounds decide them, and the exact results (sin 0, tan 0, cos 0, and
+// the inverse functions at 0 and acos at 1) are returned before any interval. The oracle tests
+// (MPFR at 320 bits) check the decisions and every stated bound case by case, and the table of the
+// nearest cases found by a search (tests/oracle/inputs/circular_hard_cases.hpp, down to 2^-36.6
+// units) the slow path's decisions where the fast path cannot make them.
 //
 #include <array>
 #include <cstddef>
@@ -189,17 +193,26 @@ FIXEDPOINT_INLINE constexpr scaled_approximation<L> approximate_circular(std::in
 }
 
 // The attempt at L limbs.
-template <circular_function F, std::size_t L, bool Last>
+template <circular_function F, output_format Out, rounding Mode, std::size_t L, bool Last>
 FIXEDPOINT_INLINE constexpr std::optional<function_result> circular_attempt(
     std::int64_t v) noexcept {
-  return round_approximation<L, Last>(approximate_circular<F, L>(v));
+  return round_approximation<Out, Mode, L, Last>(approximate_circular<F, L>(v));
 }
 
-// f(x) correctly rounded: at one limb, then at four.
-template <circular_function F>
+// f(x) correctly rounded to Out in the direction Mode, for x = v / 2^32: at one limb, then at
+// four. The exact results, sin 0 = tan 0 = 0 and cos 0 = 1, are the boundaries of the directed
+// modes, returned first there (to nearest the first attempt decides them, half a unit from every
+// midpoint); every other result is transcendental.
+template <circular_function F, output_format Out = long_fixed_output,
+          rounding Mode = rounding::to_nearest_even>
 constexpr function_result circular_result(std::int64_t v) noexcept {
+  if constexpr (Mode != rounding::to_nearest_even) {
+    if (v == 0)
+      return F == circular_function::cosine ? exact_result<Out, Mode>(1, 0, false)
+                                            : function_result::value(0);
+  }
   return correctly_rounded<1, 4>(
-      [v]<std::size_t L, bool Last>() { return circular_attempt<F, L, Last>(v); });
+      [v]<std::size_t L, bool Last>() { return circular_attempt<F, Out, Mode, L, Last>(v); });
 }
 
 }  // namespace fixedpoint::detail::elementary

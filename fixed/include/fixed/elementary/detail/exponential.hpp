@@ -2,9 +2,10 @@
 
 // The kernels of exp and exp2 (exponential.hpp).
 //
-// exp(x) and exp2(x) = 2^x of a long_fixed, correctly rounded: the exact value rounded once to the
-// nearest multiple of 2^-32 (ties to even), in integer arithmetic at 64, 128, 256 and
-// 512 bits.
+// exp(x) and exp2(x) = 2^x of a Q32.32 argument, correctly rounded: the exact value rounded once
+// to a multiple of 2^-F of the output format (output_format.hpp; 2^-32 for long_fixed) in the
+// rounding mode (to nearest, ties to even, or directed), in integer arithmetic at 64, 128, 256
+// and 512 bits.
 //
 // Method. x = k ln 2 + r with an integer k and 0 <= r < ln 2 (for exp2, k = floor(x) and
 // r = frac(x) ln 2), then r = j / 64 + i / 4096 + s with 0 <= s < 2^-12, so that
@@ -23,9 +24,12 @@
 // Why the ladder always decides: for a rational x other than 0, exp(x) is transcendental
 // (Lindemann-Weierstrass) and 2^x, for x not an integer, is irrational (x = p/q in lowest terms
 // with q > 1: 2^x rational would make 2^p a q-th power of a rational). So the true value is never
-// a midpoint between two multiples of 2^-32 except for the exact cases, handled first: exp(0) = 1
-// and exp2 of an integer (a power of two, a tie only at 2^-33, which rounds to the even 0). For
-// any other x the interval around A shrinks with the precision until it holds no midpoint.
+// a boundary of the rounding (a midpoint between two multiples of 2^-F to nearest, a multiple in
+// a directed mode: both rational) except for the exact cases, rounded exactly first: exp(0) = 1
+// and exp2 of an integer (a power of two: a multiple of 2^-F from 2^-F up, a tie at 2^-(F+1),
+// which rounds to the even 0). For any other x the interval around A shrinks with the precision
+// until it holds no boundary. The thresholds below hold for every format of Q32.32 arguments
+// (at most 32 fraction bits, a range within 2^31).
 // The ladder stops at 512 bits (504 fraction bits, some 380 bits past the result's last bit for
 // the largest results). That it decides there for every one of the 2^64 arguments is argued,
 // not proven. An approximation with g bits beyond the rounding position after its error bound
@@ -90,7 +94,7 @@ constexpr working<L> exp_of_reduced(const working<L>& r) noexcept {
 }
 
 // exp(x) for x = raw / 2^32 in [-23, 22) other than 0, at L limbs (error bound at the top).
-template <std::size_t L, bool Last>
+template <output_format Out, rounding Mode, std::size_t L, bool Last>
 constexpr std::optional<function_result> exp_attempt(std::int64_t raw) noexcept {
   constexpr unsigned f = working_fraction_bits<L>;
   const bool negative = raw < 0;
@@ -112,40 +116,41 @@ constexpr std::optional<function_result> exp_attempt(std::int64_t raw) noexcept 
     r = multiply_by(ln_2, m) - x;
     k = -static_cast<int>(m);
   }
-  return round_approximation<L, Last>({exp_of_reduced(r), 85, k, false});
+  return round_approximation<Out, Mode, L, Last>({exp_of_reduced(r), 85, k, false});
 }
 
 // 2^x for x = raw / 2^32 not an integer, below 32, at L limbs (error bound at the top).
-template <std::size_t L, bool Last>
+template <output_format Out, rounding Mode, std::size_t L, bool Last>
 constexpr std::optional<function_result> exp2_attempt(std::int64_t raw) noexcept {
   const int k = static_cast<int>(raw >> 32);
   const auto fraction = static_cast<std::uint32_t>(static_cast<std::uint64_t>(raw));
   const working<L> r = multiply_by_fraction(from_table<L>(tables::ln_2), fraction);
-  return round_approximation<L, Last>({exp_of_reduced(r), 18, k, false});
+  return round_approximation<Out, Mode, L, Last>({exp_of_reduced(r), 18, k, false});
 }
 
-// e^x correctly rounded. Saturates to max() from x = 21.487 on (e^x >= 2^31 - 2^-33); 0 below
-// x = -22.87 (e^x < 2^-33).
-constexpr function_result exp_result(long_fixed x) noexcept {
-  const std::int64_t raw = to_raw(x);
-  if (raw == 0) return function_result::value(std::int64_t{1} << 32);
-  if (raw >= std::int64_t{22} << 32) return function_result::saturated(false);
-  if (raw < -(std::int64_t{23} << 32)) return function_result::value(0);  // e^-23 < 2^-33
+// e^x correctly rounded to Out in the direction Mode. Saturates from x = 21.487 on for
+// long_fixed (e^x >= 2^31 - 2^-33; from 22 on in every format, e^22 > 2^31); below x = -23,
+// e^x < 2^-33 rounds to 0, or to one unit where Mode rounds up.
+template <output_format Out = long_fixed_output, rounding Mode = rounding::to_nearest_even>
+constexpr function_result exp_result(std::int64_t raw) noexcept {
+  if (raw == 0) return exact_result<Out, Mode>(1, 0, false);
+  if (raw >= std::int64_t{22} << 32) return function_result::saturated(false, Out);
+  if (raw < -(std::int64_t{23} << 32)) return tiny_result<Out, Mode>(false);  // e^-23 < 2^-33
   return correctly_rounded<1, 2, 4, 8>(
-      [raw]<std::size_t L, bool Last>() { return exp_attempt<L, Last>(raw); });
+      [raw]<std::size_t L, bool Last>() { return exp_attempt<Out, Mode, L, Last>(raw); });
 }
 
-// 2^x correctly rounded. Saturates to max() from x = 31 on; 0 below x = -33 (and at -33, the tie
-// 2^-33 rounding to the even 0).
-constexpr function_result exp2_result(long_fixed x) noexcept {
-  const std::int64_t raw = to_raw(x);
+// 2^x correctly rounded to Out in the direction Mode. Saturates from x = 31 on; below x = -33,
+// 2^x < 2^-33 rounds to 0, or to one unit where Mode rounds up; 2^k for an integer k is exact.
+template <output_format Out = long_fixed_output, rounding Mode = rounding::to_nearest_even>
+constexpr function_result exp2_result(std::int64_t raw) noexcept {
   const std::int64_t k = raw >> 32;
-  if (k >= 31) return function_result::saturated(false);
-  if (k < -33) return function_result::value(0);
+  if (k >= 31) return function_result::saturated(false, Out);
+  if (k < -33) return tiny_result<Out, Mode>(false);
   if ((raw & 0xFFFF'FFFF) == 0)  // 2^k exactly
-    return function_result::value(k >= -32 ? std::int64_t{1} << (32 + k) : 0);
+    return exact_result<Out, Mode>(1, static_cast<int>(k), false);
   return correctly_rounded<1, 2, 4, 8>(
-      [raw]<std::size_t L, bool Last>() { return exp2_attempt<L, Last>(raw); });
+      [raw]<std::size_t L, bool Last>() { return exp2_attempt<Out, Mode, L, Last>(raw); });
 }
 
 }  // namespace fixedpoint::detail::elementary

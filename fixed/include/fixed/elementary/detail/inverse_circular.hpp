@@ -172,22 +172,35 @@ FIXEDPOINT_INLINE constexpr scaled_approximation<L> approximate_atan2(std::int64
                        y < 0);
 }
 
-// f(v) correctly rounded: at one limb, then at four. Outside [-1, 1] asin and acos give the value
-// at the nearer end, outside their domain.
-template <inverse_function F>
+// f(v) correctly rounded to Out in the direction Mode, for v = v / 2^32: at one limb, then at
+// four. Outside [-1, 1] asin and acos give the value at the nearer end, outside their domain. The
+// exact results, asin 0 = atan 0 = 0 and acos 1 = 0 (and acos of v > 1, taken at 1), are the
+// boundaries of the directed modes, returned first there.
+template <inverse_function F, output_format Out = long_fixed_output,
+          rounding Mode = rounding::to_nearest_even>
 constexpr function_result inverse_result(std::int64_t v) noexcept {
-  const function_result r = correctly_rounded<1, 4>([v]<std::size_t L, bool Last>() {
-    return round_approximation<L, Last>(approximate_inverse<F, L>(v));
-  });
   constexpr std::int64_t one = std::int64_t{1} << 32;
-  if (F != inverse_function::arctangent && (v < -one || v > one))
-    return function_result::outside_domain(r.raw);
+  const bool outside = F != inverse_function::arctangent && (v < -one || v > one);
+  if constexpr (Mode != rounding::to_nearest_even) {
+    const bool zero = F == inverse_function::arccosine ? v >= one : v == 0;
+    if (zero) return outside ? function_result::outside_domain(0) : function_result::value(0);
+  }
+  const function_result r = correctly_rounded<1, 4>([v]<std::size_t L, bool Last>() {
+    return round_approximation<Out, Mode, L, Last>(approximate_inverse<F, L>(v));
+  });
+  if (outside) return function_result::outside_domain(r.raw);
   return r;
 }
 
+// atan2(y, x) correctly rounded to Out in the direction Mode, for y = y / 2^32 and x = x / 2^32;
+// the exact result atan2(0, x) = 0 for x >= 0 returned first in the directed modes.
+template <output_format Out = long_fixed_output, rounding Mode = rounding::to_nearest_even>
 constexpr function_result atan2_result(std::int64_t y, std::int64_t x) noexcept {
+  if constexpr (Mode != rounding::to_nearest_even) {
+    if (y == 0 && x >= 0) return function_result::value(0);
+  }
   return correctly_rounded<1, 4>([y, x]<std::size_t L, bool Last>() {
-    return round_approximation<L, Last>(approximate_atan2<L>(y, x));
+    return round_approximation<Out, Mode, L, Last>(approximate_atan2<L>(y, x));
   });
 }
 

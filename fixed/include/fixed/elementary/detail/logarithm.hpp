@@ -2,9 +2,9 @@
 
 // The kernels of log, log2 and log10 (logarithm.hpp).
 //
-// ln x, log2 x and log10 x of a long_fixed, correctly rounded: the exact value rounded once to
-// the nearest multiple of 2^-32 (ties to even), in integer arithmetic at 64, 128, 256 and
-// 512 bits.
+// ln x, log2 x and log10 x of a Q32.32 argument, correctly rounded: the exact value rounded once
+// to a multiple of 2^-F of the output format (2^-32 for long_fixed) in the rounding mode, in
+// integer arithmetic at 64, 128, 256 and 512 bits.
 //
 // Method. x = 2^(e - 32) m with 1 <= m < 2 (e + 1 the bit width of the raw value); m' is m
 // rounded down to the working format. With j the first six bits of m's fraction and the short
@@ -38,15 +38,18 @@
 // (Lindemann-Weierstrass); log2 x is irrational unless x is a power of two (log2 x = p/q in
 // lowest terms makes x^q = 2^p, so x = 2^(p/q) rational, so q = 1); log10 x is irrational unless
 // x is a power of ten (the same argument with 10^p, and 10^-n is not a multiple of 2^-32). So
-// the true value is a midpoint between multiples of 2^-32 for no argument, and it is a multiple
-// of 2^-32 itself only for ln 1 = 0, log2 of a power of two and log10 of 1, 10, ..., 10^9, which
-// the first attempt decides at once (an exact multiple is half a unit of 2^-32 from any
-// midpoint). For every other x the interval shrinks with the precision until it holds no
-// midpoint. Where the ladder stops, and why that is enough: as for exp in exponential.hpp.
+// the true value is a midpoint between multiples of 2^-F for no argument, and it is a multiple
+// of 2^-F itself only for ln 1 = 0, log2 of a power of two and log10 of 1, 10, ..., 10^9 (the
+// only rationals among the results, and whole numbers). Those are rounded exactly first (log10's
+// in the directed modes, where they are boundaries; to nearest the first attempt decides them,
+// half a unit from every midpoint). For every other x the interval shrinks with the precision
+// until it holds no boundary. Where the ladder stops, and why that is enough: as for exp in
+// exponential.hpp.
 //
 // Outside the domain (x <= 0) every one of them returns lowest() (the limit -infinity at 0,
 // saturated), and the checked forms are empty.
 
+#include <array>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -105,12 +108,12 @@ constexpr scaled_approximation<L> log_approximation(std::uint64_t raw) noexcept 
   return {negative ? below_one : from_one, 39, 0, negative};
 }
 
-template <std::size_t L, bool Last>
+template <output_format Out, rounding Mode, std::size_t L, bool Last>
 constexpr std::optional<function_result> log_attempt(std::uint64_t raw) noexcept {
-  return round_approximation<L, Last>(log_approximation<L>(raw));
+  return round_approximation<Out, Mode, L, Last>(log_approximation<L>(raw));
 }
 
-template <std::size_t L, bool Last>
+template <output_format Out, rounding Mode, std::size_t L, bool Last>
 constexpr std::optional<function_result> log2_attempt(std::uint64_t raw) noexcept {
   const auto e = static_cast<unsigned>(std::bit_width(raw)) - 1;
   const working<L> log2_m = multiply(log_of_mantissa<L>(raw, e), from_table<L>(tables::log2_e));
@@ -118,48 +121,71 @@ constexpr std::optional<function_result> log2_attempt(std::uint64_t raw) noexcep
   const working<L> whole = multiply_by(working_one<L>, negative ? 32 - e : e - 32);
   const working<L> below_one = whole - log2_m;
   const working<L> from_one = whole + log2_m;
-  return round_approximation<L, Last>({negative ? below_one : from_one, 11, 0, negative});
+  return round_approximation<Out, Mode, L, Last>(
+      {negative ? below_one : from_one, 11, 0, negative});
 }
 
-template <std::size_t L, bool Last>
+template <output_format Out, rounding Mode, std::size_t L, bool Last>
 constexpr std::optional<function_result> log10_attempt(std::uint64_t raw) noexcept {
   scaled_approximation<L> a = log_approximation<L>(raw);
   a.mantissa = multiply(a.mantissa, from_table<L>(tables::log10_e));
   a.error = 41;
-  return round_approximation<L, Last>(a);
+  return round_approximation<Out, Mode, L, Last>(a);
 }
 
 // lowest() for x <= 0, outside the domain.
-inline constexpr function_result log_outside_domain = function_result::outside_domain(INT64_MIN);
+template <output_format Out>
+inline constexpr function_result log_outside_domain =
+    function_result::outside_domain(function_result::saturated(true, Out).raw);
 
-// ln x correctly rounded, for x > 0; lowest() outside the domain.
-constexpr function_result log_result(long_fixed x) noexcept {
-  const std::int64_t raw = to_raw(x);
-  if (raw <= 0) return log_outside_domain;
+// ln x correctly rounded to Out in the direction Mode, for x = raw / 2^32 > 0; lowest() outside
+// the domain.
+template <output_format Out = long_fixed_output, rounding Mode = rounding::to_nearest_even>
+constexpr function_result log_result(std::int64_t raw) noexcept {
+  if (raw <= 0) return log_outside_domain<Out>;
   if (raw == std::int64_t{1} << 32) return function_result::value(0);
   const auto v = static_cast<std::uint64_t>(raw);
   return correctly_rounded<1, 2, 4, 8>(
-      [v]<std::size_t L, bool Last>() { return log_attempt<L, Last>(v); });
+      [v]<std::size_t L, bool Last>() { return log_attempt<Out, Mode, L, Last>(v); });
 }
 
 // log2 x correctly rounded, for x > 0; lowest() outside the domain.
-constexpr function_result log2_result(long_fixed x) noexcept {
-  const std::int64_t raw = to_raw(x);
-  if (raw <= 0) return log_outside_domain;
+template <output_format Out = long_fixed_output, rounding Mode = rounding::to_nearest_even>
+constexpr function_result log2_result(std::int64_t raw) noexcept {
+  if (raw <= 0) return log_outside_domain<Out>;
   const auto v = static_cast<std::uint64_t>(raw);
-  if ((v & (v - 1)) == 0)  // 2^(e - 32) exactly
-    return function_result::value((static_cast<std::int64_t>(std::bit_width(v)) - 33) << 32);
+  if ((v & (v - 1)) == 0) {  // 2^(e - 32) exactly
+    const int e = static_cast<int>(std::bit_width(v)) - 33;
+    return exact_result<Out, Mode>(static_cast<std::uint64_t>(e < 0 ? -e : e), 0, e < 0);
+  }
   return correctly_rounded<1, 2, 4, 8>(
-      [v]<std::size_t L, bool Last>() { return log2_attempt<L, Last>(v); });
+      [v]<std::size_t L, bool Last>() { return log2_attempt<Out, Mode, L, Last>(v); });
 }
 
+// 10^n for n = 0 to 9 times 2^32: the arguments whose log10 is a whole number.
+inline constexpr std::array<std::uint64_t, 10> powers_of_ten_raw = [] {
+  std::array<std::uint64_t, 10> powers{};
+  std::uint64_t p = std::uint64_t{1} << 32;
+  for (auto& power : powers) {
+    power = p;
+    p *= 10;
+  }
+  return powers;
+}();
+
 // log10 x correctly rounded, for x > 0; lowest() outside the domain.
-constexpr function_result log10_result(long_fixed x) noexcept {
-  const std::int64_t raw = to_raw(x);
-  if (raw <= 0) return log_outside_domain;
+template <output_format Out = long_fixed_output, rounding Mode = rounding::to_nearest_even>
+constexpr function_result log10_result(std::int64_t raw) noexcept {
+  if (raw <= 0) return log_outside_domain<Out>;
   const auto v = static_cast<std::uint64_t>(raw);
+  // The whole results, which the ladder decides at once to nearest (half a unit from every
+  // midpoint) but no interval decides in a directed mode (they are its boundaries).
+  if constexpr (Mode != rounding::to_nearest_even) {
+    for (std::size_t n = 0; n < powers_of_ten_raw.size(); ++n)
+      if (v == powers_of_ten_raw[n]) return exact_result<Out, Mode>(n, 0, false);
+  }
   return correctly_rounded<1, 2, 4, 8>(
-      [v]<std::size_t L, bool Last>() { return log10_attempt<L, Last>(v); });
+      [v]<std::size_t L, bool Last>() { return log10_attempt<Out, Mode, L, Last>(v); });
 }
 
 }  // namespace fixedpoint::detail::elementary

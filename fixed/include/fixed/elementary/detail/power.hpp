@@ -2,9 +2,9 @@
 
 // The kernel of pow (power.hpp).
 //
-// pow(x, y) = x^y of two long_fixed values, correctly rounded: the exact value rounded once to the
-// nearest multiple of 2^-32 (ties to even), in integer arithmetic at 64, 128, 256 and
-// 512 bits.
+// pow(x, y) = x^y of two Q32.32 arguments, correctly rounded: the exact value rounded once to a
+// multiple of 2^-F of the output format (2^-32 for long_fixed) in the rounding mode, in integer
+// arithmetic at 64, 128, 256 and 512 bits.
 //
 // Cases, in this order:
 //   y = 0: 1 (also for x = 0 and x < 0).
@@ -27,16 +27,16 @@
 // limbs (120 fraction bits), for |y| below 2^8 some 45 bits are kept beyond the rounding position
 // after the error bound, for the largest |y| some 20, so that more of those go on to the third.
 //
-// Exact cases. x^y may be a midpoint between two multiples of 2^-32, where no precision decides
-// (pow(0.25, 16.5) = 2^-33). Write |x| = a 2^d (a odd) and y = p / 2^t (p odd, or t = 0 and p
+// Exact cases. x^y may be a boundary of the rounding, where no precision decides: a midpoint
+// between two multiples of 2^-F (pow(0.25, 16.5) = 2^-33), or in a directed mode a multiple
+// itself (pow(4, 1.5) = 8). Write |x| = a 2^d (a odd) and y = p / 2^t (p odd, or t = 0 and p
 // = y for a whole y). x^y is rational only if x is a 2^t-th power of a rational: a = c^(2^t)
-// for an odd integer c and d = sigma 2^t; then x^y = c^p 2^(sigma p), a midpoint b 2^-33 (b odd)
-// exactly when sigma p = -33 and c^p is the odd integer b (p > 0, or c = 1). That test
-// (exact_midpoint) is made when neither of the first two attempts (64 and 128 bits) decides; a
-// midpoint rounds to even.
+// for an odd integer c and d = sigma 2^t; then x^y = c^p 2^(sigma p), dyadic exactly when p > 0
+// or c = 1, and every boundary is dyadic. That test (exact_power) is made when neither of the
+// first two attempts (64 and 128 bits) decides, and an exact power is rounded as it is.
 // Every other x^y is either irrational (then as exp2 in exponential.hpp: the interval shrinks
-// with the precision until it holds no midpoint) or a rational that is not a midpoint, which is
-// at a positive distance from every midpoint, so that some precision decides it. That 512 bits
+// with the precision until it holds no boundary) or a rational that is not dyadic, which is at a
+// positive distance from every boundary, so that some precision decides it. That 512 bits
 // suffice for every pair of arguments is argued as in exponential.hpp, not proven: a rational
 // with a large denominator (0.75^-74 = 2^148 / 3^74) may lie some 2^-150 from a midpoint, which
 // the third attempt (256 bits) still decides.
@@ -45,6 +45,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 #include "fixed/detail/integer_bits.hpp"
 #include "fixed/detail/uint128.hpp"
@@ -58,11 +59,13 @@
 
 namespace fixedpoint::detail::elementary {
 
-// The odd b with |x|^y = b 2^-33, for |x| = x_magnitude / 2^32 > 0 and y = y_raw / 2^32 other
-// than 0, when there is one (b saturated to 2^64 - 1 if it does not fit); nothing otherwise.
-// Derivation at the top of the file.
-constexpr std::optional<std::uint64_t> exact_midpoint(std::uint64_t x_magnitude,
-                                                      std::int64_t y_raw) noexcept {
+// |x|^y = m 2^e exactly, when it is a dyadic rational with m < 2^64 (m odd), for |x| =
+// x_magnitude / 2^32 > 0 and y = y_raw / 2^32 other than 0; nothing otherwise (an irrational
+// power, a rational one that is not dyadic, or one whose m does not fit, which is then 2^64 or
+// more times 2^e: on a boundary of a format of at most 32 fraction bits only at e >= -33, so from
+// 2^31 up, where every format of Q32.32 arguments saturates). Derivation at the top of the file.
+constexpr std::optional<std::pair<std::uint64_t, int>> exact_power(std::uint64_t x_magnitude,
+                                                                   std::int64_t y_raw) noexcept {
   const unsigned s = static_cast<unsigned>(std::countr_zero(x_magnitude));
   std::uint64_t c = x_magnitude >> s;
   const int d = static_cast<int>(s) - 32;
@@ -75,36 +78,31 @@ constexpr std::optional<std::uint64_t> exact_midpoint(std::uint64_t x_magnitude,
     c = root;
   }
   if (d % (1 << t) != 0) return std::nullopt;
-  const int sigma = d / (1 << t);
-  if (sigma == 0 || 33 % sigma != 0 || p != -33 / sigma) return std::nullopt;
-  if (c == 1) return 1;
-  if (p < 0) return std::nullopt;
-  std::uint64_t b = 1;
+  const std::int64_t sigma_p = static_cast<std::int64_t>(d / (1 << t)) * p;
+  // |x|^y = c^p 2^(sigma p); below 2^-64 or from 2^64 up the ladder finds the bound at once.
+  if (sigma_p < -128 || sigma_p > 64) return std::nullopt;
+  const int e = static_cast<int>(sigma_p);
+  if (c == 1) return std::pair{std::uint64_t{1}, e};
+  if (p < 0) return std::nullopt;  // 1 / c^|p| is not dyadic
+  std::uint64_t m = 1;
   for (std::int64_t i = 0; i < p; ++i) {
-    const uint128 product = multiply_64(b, c);
-    if (product.high != 0) return ~std::uint64_t{0};
-    b = product.low;
+    const uint128 product = multiply_64(m, c);
+    if (product.high != 0) return std::nullopt;
+    m = product.low;
   }
-  return b;
+  return std::pair{m, e};
 }
 
 // |x|^y for |x| = x_magnitude / 2^32 > 0, y = y_raw / 2^32, at L limbs, the result's sign being
 // `negative` (error bound at the top).
-// The value b 2^-33 (b odd), halfway between n = (b - 1) / 2 and n + 1 units: the even one.
-constexpr function_result midpoint_result(std::uint64_t b, bool negative) noexcept {
-  const std::uint64_t n = b >> 1;
-  const std::uint64_t even = n + (n & 1);
-  if (even > (negative ? std::uint64_t{1} << 63 : (std::uint64_t{1} << 63) - 1))
-    return function_result::saturated(negative);
-  return function_result::value(static_cast<std::int64_t>(negative ? 0 - even : even));
-}
-
-template <std::size_t L, bool Last>
+template <output_format Out, rounding Mode, std::size_t L, bool Last>
 constexpr std::optional<function_result> pow_attempt(std::uint64_t x_magnitude, std::int64_t y_raw,
                                                      bool negative) noexcept {
-  // The exact midpoints, which no precision decides, once the two shorter attempts have not.
+  // The exact powers, among them the midpoints and the multiples of a unit that no precision
+  // decides, once the two shorter attempts have not.
   if constexpr (L == 4) {
-    if (const auto b = exact_midpoint(x_magnitude, y_raw)) return midpoint_result(*b, negative);
+    if (const auto exact = exact_power(x_magnitude, y_raw))
+      return exact_result<Out, Mode>(exact->first, exact->second, negative);
   }
   constexpr unsigned f = working_fraction_bits<L>;
   const auto e = static_cast<unsigned>(std::bit_width(x_magnitude)) - 1;
@@ -119,8 +117,8 @@ constexpr std::optional<function_result> pow_attempt(std::uint64_t x_magnitude, 
   const bool z_negative = log_negative != (y_raw < 0);
   // |z| >= 64, far beyond its error: 2^z is above 2^63 or below 2^-64.
   if (bit_width(z) > f + 6) {
-    if (z_negative) return function_result::value(0);
-    return function_result::saturated(negative);
+    if (z_negative) return tiny_result<Out, Mode>(negative);
+    return function_result::saturated(negative, Out);
   }
   const auto whole = static_cast<int>(shift_right(z, f).limbs[0]);
   const working<L> fraction = resize<L>(low_bits(z, f));
@@ -131,24 +129,24 @@ constexpr std::optional<function_result> pow_attempt(std::uint64_t x_magnitude, 
     reduced = working_one<L> - fraction;
   }
   const working<L> r = multiply(reduced, from_table<L>(tables::ln_2));
-  return round_approximation<L, Last>({exp_of_reduced(r), 18 + 2 * z_error, k, negative});
+  return round_approximation<Out, Mode, L, Last>(
+      {exp_of_reduced(r), 18 + 2 * z_error, k, negative});
 }
 
-// x^y correctly rounded; the cases outside the domain and the saturations at the top of the file.
-constexpr function_result pow_result(long_fixed x, long_fixed y) noexcept {
-  const std::int64_t x_raw = to_raw(x);
-  const std::int64_t y_raw = to_raw(y);
-  constexpr std::int64_t one = std::int64_t{1} << 32;
-  if (y_raw == 0) return function_result::value(one);
-  if (x_raw == 0) return y_raw > 0 ? function_result::value(0) : function_result::saturated(false);
+// x^y correctly rounded to Out in the direction Mode, for x = x_raw / 2^32 and y = y_raw / 2^32;
+// the cases outside the domain and the saturations at the top of the file.
+template <output_format Out = long_fixed_output, rounding Mode = rounding::to_nearest_even>
+constexpr function_result pow_result(std::int64_t x_raw, std::int64_t y_raw) noexcept {
+  if (y_raw == 0) return exact_result<Out, Mode>(1, 0, false);
+  if (x_raw == 0)
+    return y_raw > 0 ? function_result::value(0) : function_result::saturated(false, Out);
   const bool y_whole = (y_raw & 0xFFFF'FFFF) == 0;
   if (x_raw < 0 && !y_whole) return function_result::outside_domain(0);
   const bool negative = x_raw < 0 && ((y_raw >> 32) & 1) != 0;
   const std::uint64_t x_magnitude = magnitude(x_raw);
-  if (x_magnitude == static_cast<std::uint64_t>(one))
-    return function_result::value(negative ? -one : one);
+  if (x_magnitude == std::uint64_t{1} << 32) return exact_result<Out, Mode>(1, 0, negative);
   return correctly_rounded<1, 2, 4, 8>([=]<std::size_t L, bool Last>() {
-    return pow_attempt<L, Last>(x_magnitude, y_raw, negative);
+    return pow_attempt<Out, Mode, L, Last>(x_magnitude, y_raw, negative);
   });
 }
 

@@ -28,8 +28,10 @@
 #include "fixed/detail/platform.hpp"
 #include "fixed/detail/wide_unsigned.hpp"
 #include "fixed/elementary/detail/function_result.hpp"
+#include "fixed/elementary/detail/output_format.hpp"
 #include "fixed/elementary/detail/rounding_decision.hpp"
 #include "fixed/elementary/detail/tables.hpp"
+#include "fixed/rounding.hpp"
 
 namespace fixedpoint::detail::elementary {
 
@@ -70,7 +72,8 @@ constexpr working<L> multiply_by_fraction(const working<L>& a, std::uint32_t n) 
 }
 
 // A positive approximation of a function's value: mantissa / 2^(64 L - 8) * 2^exponent, within
-// error units of 2^(exponent - (64 L - 8)) of the true value, which has the sign `negative`.
+// error units of 2^(exponent - (64 L - 8)) of the true value, which has the sign `negative` and
+// is not 0 (each function returns its exact zeros before it approximates).
 template <std::size_t L>
 struct scaled_approximation {
   working<L> mantissa;
@@ -80,31 +83,74 @@ struct scaled_approximation {
   bool saturated = false;  // the true magnitude is known to be 2^31 or more
 };
 
-// The result that an approximation rounds to, or nothing when the rounding is undecided and this
-// is not the last attempt. The mantissa is below 2^8, and below 4 for an exponent of -35 or less.
-// Magnitudes from 2^31 - 2^-33 on saturate (but 2^31 itself when negative, which is lowest()).
-// An attempt that keeps fewer than 40 fraction bits for the result (one limb, an exponent above
-// 16) leaves it undecided: decide_rounding needs 33, and below 40 it would seldom decide.
+// The exact value magnitude * 2^exponent (of the sign `negative`) rounded to Out in the direction
+// Mode: the exact cases of the functions, which no interval decides. Out of line, so that the
+// functions' common paths stay as small as they were before the exact cases were rounded here.
+template <output_format Out, rounding Mode>
+FIXEDPOINT_COLD constexpr function_result exact_result(std::uint64_t magnitude, int exponent,
+                                                       bool negative) noexcept {
+  if (magnitude == 0) return function_result::value(0);
+  const int shift = exponent + Out.fraction_bits;  // the raw value is magnitude * 2^shift
+  if (shift >= 0) {
+    if (shift >= 64 || (magnitude >> (63 - shift) >> 1) != 0)
+      return function_result::saturated(negative, Out);
+    return function_result::rounded(magnitude << shift, negative, Out);
+  }
+  const int places = -shift;
+  const std::uint64_t kept = places >= 64 ? 0 : magnitude >> places;
+  const bool half = places > 64 ? false : ((magnitude >> (places - 1)) & 1) != 0;
+  const bool below_half =
+      places > 64 ? true : (magnitude & ((std::uint64_t{1} << (places - 1)) - 1)) != 0;
+  const bool up = rounds_magnitude_up(Mode, negative, (kept & 1) != 0, half, below_half);
+  return function_result::rounded(kept + (up ? 1 : 0), negative, Out);
+}
+
+// A true magnitude in (0, 2^-(F+1)) rounded to Out: 0, or one unit where Mode rounds away from
+// zero.
+template <output_format Out, rounding Mode>
+constexpr function_result tiny_result(bool negative) noexcept {
+  if (rounds_away(Mode, negative)) return function_result::rounded(1, negative, Out);
+  return function_result::value(0);
+}
+
+// The result that an approximation rounds to in Out's format and the direction Mode, or nothing
+// when the rounding is undecided and this is not the last attempt. The mantissa is below 2^8,
+// and below 4 for an exponent of -9 or less.
+// Magnitudes of 2^31 and more saturate (Out holds none: long_fixed's and every format whose
+// arguments embed in Q32.32), and so do those that round beyond Out's range. An attempt that
+// keeps fewer than F + 8 fraction bits for the result (one limb, an exponent above 48 - F) leaves
+// it undecided: decide_rounding needs F + 1, and below F + 8 it would seldom decide.
+template <output_format Out, rounding Mode, std::size_t L, bool Last>
+FIXEDPOINT_INLINE constexpr std::optional<function_result> round_approximation(
+    const scaled_approximation<L>& a) noexcept {
+  constexpr int result_bits = Out.fraction_bits;
+  // Below 2^-(F+1) whatever the interval: the mantissa is below 4 at an exponent of -9 or less
+  // (exp's and pow's, below 2.1; the others have exponents above -7).
+  constexpr int tiny_exponent = -(result_bits + 3) < -9 ? -(result_bits + 3) : -9;
+  if (a.exponent <= tiny_exponent) return tiny_result<Out, Mode>(a.negative);
+  if (a.saturated || a.exponent >= 32) return function_result::saturated(a.negative, Out);
+  if constexpr (!Last)
+    if (a.exponent > static_cast<int>(working_fraction_bits<L>) - (result_bits + 8))
+      return std::nullopt;
+  const unsigned fraction_bits =
+      static_cast<unsigned>(static_cast<int>(working_fraction_bits<L>) - a.exponent);
+  std::optional<working<L>> rounded =
+      decide_rounding<Mode>(a.mantissa, a.error, fraction_bits, result_bits, a.negative);
+  if (!rounded) {
+    if constexpr (!Last) return std::nullopt;
+    rounded = decide_rounding<Mode>(a.mantissa, 0, fraction_bits, result_bits, a.negative);
+  }
+  const working<L> limit = working<L>::from_u64(Out.largest_magnitude(a.negative));
+  if (*rounded > limit) return function_result::saturated(a.negative, Out);
+  const std::uint64_t magnitude = rounded->limbs[0];
+  return function_result::value(static_cast<std::int64_t>(a.negative ? 0 - magnitude : magnitude));
+}
+
+// long_fixed's rounding: to the nearest multiple of 2^-32, ties to even.
 template <std::size_t L, bool Last>
 FIXEDPOINT_INLINE constexpr std::optional<function_result> round_approximation(
     const scaled_approximation<L>& a) noexcept {
-  // Below 2^-33 whatever the interval (the mantissa is below 4): rounds to 0.
-  if (a.exponent <= -35) return function_result::value(0);
-  if (a.saturated || a.exponent >= 32) return function_result::saturated(a.negative);
-  if constexpr (!Last)
-    if (a.exponent > static_cast<int>(working_fraction_bits<L>) - 40) return std::nullopt;
-  const unsigned fraction_bits =
-      static_cast<unsigned>(static_cast<int>(working_fraction_bits<L>) - a.exponent);
-  std::optional<working<L>> nearest = decide_rounding(a.mantissa, a.error, fraction_bits);
-  if (!nearest) {
-    if constexpr (!Last) return std::nullopt;
-    nearest = decide_rounding(a.mantissa, 0, fraction_bits);
-  }
-  const working<L> limit =
-      working<L>::from_u64(a.negative ? std::uint64_t{1} << 63 : (std::uint64_t{1} << 63) - 1);
-  if (*nearest > limit) return function_result::saturated(a.negative);
-  const std::uint64_t magnitude = nearest->limbs[0];
-  return function_result::value(static_cast<std::int64_t>(a.negative ? 0 - magnitude : magnitude));
+  return round_approximation<long_fixed_output, rounding::to_nearest_even, L, Last>(a);
 }
 
 // The first precision whose attempt decides: attempt.template operator()<L, Last>() for L of

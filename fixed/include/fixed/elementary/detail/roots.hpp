@@ -1,22 +1,25 @@
 #pragma once
 
-// The kernels of sqrt, cbrt and hypot (roots.hpp).
+// The kernels of sqrt, cbrt and hypot (roots.hpp), for every output format and rounding mode.
 //
-// sqrt, cbrt and hypot of long_fixed, correctly rounded: each result is the exact root rounded
-// once to the nearest multiple of 2^-32. A root is algebraic, so it is decided exactly in integer
-// arithmetic, without an error bound to argue: for x = V / 2^32,
+// sqrt, cbrt and hypot, correctly rounded: each result is the exact root rounded once to a
+// multiple of 2^-F in the rounding mode. A root is algebraic, so it is decided exactly in integer
+// arithmetic, without an error bound to argue: for x = V / 2^F (and y = W / 2^F) in a format
+// with F fraction bits,
 //
-//   sqrt(x) * 2^32     = sqrt(V * 2^32)
-//   cbrt(x) * 2^32     = cbrt(V * 2^64)
-//   hypot(x, y) * 2^32 = sqrt(X^2 + Y^2)          (X, Y the raw values of x and y)
+//   sqrt(x) * 2^F     = sqrt(V * 2^F)
+//   cbrt(x) * 2^F     = cbrt(V * 2^(2F))
+//   hypot(x, y) * 2^F = sqrt(V^2 + W^2)
 //
-// and the nearest integer to the root of an integer N is found from r = floor(root(N)) by one
-// exact comparison. None of the three is ever halfway between two multiples of 2^-32: a square
-// root of an integer N that ends in .5 would make 4N = (2r + 1)^2, even equal to odd, and a cube
-// root would make 8N = (2r + 1)^3, likewise. So "ties to even" never applies.
+// and the rounded integer is found from r = floor(root(N)) by one exact comparison: to nearest
+// with the midpoint r + 1/2, in a directed mode with r itself (the root is exact when N is r^2,
+// or r^3). None of the three is ever halfway between two multiples of 2^-F: a square root of an
+// integer N that ends in .5 would make 4N = (2r + 1)^2, even equal to odd, and a cube root would
+// make 8N = (2r + 1)^3, likewise. So "ties to even" never applies.
 //
-// Outside the domain and the range: sqrt of a negative value is 0, hypot
-// from 2^31 up saturates to max(). The checked forms return no value there.
+// N fits 128 bits for every format whose arguments embed in Q32.32, long_fixed's among them.
+// Outside the domain and the range: sqrt of a negative value is 0; a root beyond the range
+// saturates to max() (hypot from 2^31 up in long_fixed). The checked forms return no value there.
 
 #include <cstdint>
 
@@ -24,44 +27,74 @@
 #include "fixed/detail/uint128.hpp"
 #include "fixed/elementary/detail/function_result.hpp"
 #include "fixed/elementary/detail/integer_roots.hpp"
+#include "fixed/elementary/detail/output_format.hpp"
+#include "fixed/rounding.hpp"
 
 namespace fixedpoint::detail::elementary {
 
-// The nearest integer to sqrt(n): r or r + 1 for r = floor(sqrt(n)), by n - r^2 against r (the
-// root is r + 1/2 exactly when n - r^2 = r + 1/4, never for an integer n).
-constexpr std::uint64_t nearest_square_root(uint128 n) noexcept {
+// sqrt(n) rounded in the direction Mode (the root being non-negative): r or r + 1 for
+// r = floor(sqrt(n)), by n - r^2 against r to nearest (the root is r + 1/2 exactly when
+// n - r^2 = r + 1/4, never for an integer n), against 0 toward plus infinity.
+template <rounding Mode>
+constexpr uint128 rounded_square_root(uint128 n) noexcept {
   const std::uint64_t r = floor_square_root(n);
   const uint128 excess = n - multiply_64(r, r);  // at most 2r
-  return below(uint128{r, 0}, excess) ? r + 1 : r;
+  bool up = false;
+  if constexpr (Mode == rounding::to_nearest_even)
+    up = below(uint128{r, 0}, excess);
+  else if constexpr (Mode == rounding::toward_positive)
+    up = excess != uint128{};
+  return uint128{r, 0} + uint128{up ? 1U : 0U, 0};
 }
 
-// sqrt(x) for x = raw / 2^32; 0 outside the domain (x < 0).
+// The nearest integer to sqrt(n).
+constexpr std::uint64_t nearest_square_root(uint128 n) noexcept {
+  return rounded_square_root<rounding::to_nearest_even>(n).low;
+}
+
+// A non-negative root rounded to Out (max() beyond the range).
+template <output_format Out>
+constexpr function_result root_in_range(uint128 root) noexcept {
+  if (root.high != 0) return function_result::saturated(false, Out);
+  return function_result::rounded(root.low, false, Out);
+}
+
+// sqrt(x) for x = raw / 2^F; 0 outside the domain (x < 0).
+template <output_format Out = long_fixed_output, rounding Mode = rounding::to_nearest_even>
 constexpr function_result sqrt_result(std::int64_t raw) noexcept {
   if (raw < 0) return function_result::outside_domain(0);
-  // V * 2^32 < 2^95; the root is below 2^48.
+  // V * 2^F < 2^128.
   const auto v = static_cast<std::uint64_t>(raw);
-  return function_result::value(static_cast<std::int64_t>(nearest_square_root({v << 32, v >> 32})));
+  const uint128 n = uint128{v, 0} << Out.fraction_bits;
+  return root_in_range<Out>(rounded_square_root<Mode>(n));
 }
 
-// cbrt(x) for x = raw / 2^32, from the nearest integer to cbrt(|V| 2^64): r or r + 1 for
-// r = floor(cbrt(N)), r + 1 exactly when N > (r + 1/2)^3, that is 8 (N - r^3) > 12 r^2 + 6 r + 1.
+// cbrt(x) for x = raw / 2^F, from r = floor(cbrt(N)) for N = |V| 2^(2F): the nearest integer to
+// the root is r + 1 exactly when N > (r + 1/2)^3, that is 8 (N - r^3) > 12 r^2 + 6 r + 1.
+template <output_format Out = long_fixed_output, rounding Mode = rounding::to_nearest_even>
 constexpr function_result cbrt_result(std::int64_t raw) noexcept {
-  const uint128 n{0, magnitude(raw)};
+  static_assert(Out.width + 2 * Out.fraction_bits <= 128, "N fits 128 bits");
+  const bool negative = raw < 0;
+  const uint128 n = uint128{magnitude(raw), 0} << (2 * Out.fraction_bits);
   const std::uint64_t r = floor_cube_root(n);
   const uint128 r_squared = multiply_64(r, r);
   const uint128 excess = n - multiply_128_by_64(r_squared, r);
-  const uint128 threshold = multiply_128_by_64(r_squared, 12) + uint128{6 * r + 1, 0};
-  const auto root = static_cast<std::int64_t>(below(threshold, excess << 3) ? r + 1 : r);
-  return function_result::value(raw < 0 ? -root : root);
+  bool up = false;
+  if constexpr (Mode == rounding::to_nearest_even) {
+    const uint128 threshold = multiply_128_by_64(r_squared, 12) + uint128{6 * r + 1, 0};
+    up = below(threshold, excess << 3);
+  } else {
+    up = rounds_away(Mode, negative) && excess != uint128{};
+  }
+  return function_result::rounded(r + (up ? 1 : 0), negative, Out);
 }
 
-// hypot(x, y) = sqrt(X^2 + Y^2) for the raw values X and Y; saturated from 2^31 up.
+// hypot(x, y) = sqrt(V^2 + W^2) for the raw values V and W; saturated beyond the range.
+template <output_format Out = long_fixed_output, rounding Mode = rounding::to_nearest_even>
 constexpr function_result hypot_result(std::int64_t x, std::int64_t y) noexcept {
   const std::uint64_t a = magnitude(x);
   const std::uint64_t b = magnitude(y);
-  const std::uint64_t r = nearest_square_root(multiply_64(a, a) + multiply_64(b, b));
-  if (r > static_cast<std::uint64_t>(INT64_MAX)) return function_result::saturated(false);
-  return function_result::value(static_cast<std::int64_t>(r));
+  return root_in_range<Out>(rounded_square_root<Mode>(multiply_64(a, a) + multiply_64(b, b)));
 }
 
 }  // namespace fixedpoint::detail::elementary

@@ -1,0 +1,47 @@
+#pragma once
+
+// The arguments and results of the elementary functions of fixed_point<S, F>: which formats take
+// them, how an argument enters the kernels and how a result leaves them.
+//
+// The kernels read their arguments as Q32.32 raw values (but the roots, which read the format's
+// own raw values). A format embeds in Q32.32 when every one of its values is one of Q32.32's:
+// at most 32 fraction bits and at most 31 integer bits besides the sign, which holds for every
+// 8- and 16-bit format, every 32-bit one but the unsigned one without fraction bits, and the
+// 64-bit Q32.32 itself. The results are rounded to the format's own grid (output_format.hpp).
+
+#include <cstdint>
+#include <optional>
+#include <type_traits>
+
+#include "fixed/detail/fixed_point_kernels.hpp"
+#include "fixed/elementary/detail/function_result.hpp"
+#include "fixed/elementary/detail/output_format.hpp"
+#include "fixed/fixed_point.hpp"
+
+namespace fixedpoint::detail::elementary {
+
+template <class S, int F>
+concept embeds_in_q32_32 = F <= 32 &&
+                           static_cast<int>(8 * sizeof(S)) - F <= (std::is_signed_v<S> ? 32 : 31);
+
+// x as a Q32.32 raw value, exactly.
+template <class S, int F>
+requires embeds_in_q32_32<S, F>
+constexpr std::int64_t q32_32_argument(fixed_point<S, F> x) noexcept {
+  return static_cast<std::int64_t>(x.raw()) * (std::int64_t{1} << (32 - F));
+}
+
+// The plain form of a result in the format: its raw value (the pattern, modulo 2^W).
+template <class S, int F>
+constexpr fixed_point<S, F> plain_of(function_result r) noexcept {
+  return fixed_point<S, F>::from_raw(static_cast<S>(r.raw));
+}
+
+// The checked form: empty where the plain form saturates or the argument is outside the domain.
+template <class S, int F>
+constexpr std::optional<fixed_point<S, F>> checked_of(function_result r) noexcept {
+  if (!r.in_range) return std::nullopt;
+  return plain_of<S, F>(r);
+}
+
+}  // namespace fixedpoint::detail::elementary

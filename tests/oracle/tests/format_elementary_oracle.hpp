@@ -1,0 +1,151 @@
+#pragma once
+
+// The elementary functions of the fixed-point template against the format model
+// (format_elementary_model.hpp), in every rounding direction: each test is one function on one
+// format, its plain and checked forms compared with the model's answer. Every argument (or pair)
+// where the format is narrow enough (16 bits for one argument, 8 for two), otherwise
+// FIXEDPOINT_ORACLE_CASES / 32 random cases per function and format, the directions in turn
+// (31,250 in `make test`, 31 million in `make sweep`), half of them
+// uniform patterns and half of a uniform bit width, so that the small arguments, where the
+// exponentials and the logarithms do not saturate, are as common as the large ones.
+//
+// The formats are a table read at run time: each test source lists a few, so that the functions'
+// instantiations for all formats are spread over several small translation units.
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "fixed/fixed_point_all.hpp"
+#include "oracle/models/format_elementary_model.hpp"
+#include "oracle/tests/fixed_point_oracle_formats.hpp"
+#include "oracle/tests/fixed_point_oracle_run.hpp"
+#include "support/elementary_functions.hpp"
+#include "support/rounding_modes.hpp"
+
+namespace oracle {
+
+using test_support::elementary_function;
+
+// What the plain and the checked form of one function gave, as patterns.
+struct format_outcome {
+  std::uint64_t plain = 0;
+  std::optional<std::uint64_t> checked;
+};
+
+using format_evaluation = format_outcome (*)(elementary_function, fixedpoint::rounding,
+                                             std::uint64_t, std::uint64_t);
+
+// f(a) or f(a, b) of the patterns a and b in the format Fixed, rounded by mode.
+template <class Fixed>
+format_outcome evaluate_in(elementary_function f, fixedpoint::rounding mode, std::uint64_t a,
+                           std::uint64_t b) {
+  const Fixed x = from_pattern<Fixed>(a);
+  const Fixed y = from_pattern<Fixed>(b);
+  const auto outcome = [](Fixed plain, std::optional<Fixed> checked) {
+    format_outcome o{pattern_of(plain), std::nullopt};
+    if (checked) o.checked = pattern_of(*checked);
+    return o;
+  };
+  switch (f) {
+#define FIXEDPOINT_FORMAT_CASE(family, name, arity, ...)                                    \
+  case elementary_function::name:                                                           \
+    if constexpr (arity == 1) {                                                             \
+      return outcome(fixedpoint::name(x, mode), fixedpoint::checked_##name(x, mode));       \
+    } else {                                                                                \
+      return outcome(fixedpoint::name(x, y, mode), fixedpoint::checked_##name(x, y, mode)); \
+    }
+    FIXEDPOINT_ELEMENTARY_FUNCTIONS(FIXEDPOINT_FORMAT_CASE)
+#undef FIXEDPOINT_FORMAT_CASE
+  }
+  return {};
+}
+
+struct format_entry {
+  fixed_format format;
+  format_evaluation evaluate;
+};
+
+template <class Fixed>
+constexpr format_entry entry_of() {
+  return {format_of<Fixed>(), &evaluate_in<Fixed>};
+}
+
+// One test's parameter: a format of the table and a function.
+struct format_function {
+  format_entry entry;
+  elementary_function function;
+};
+
+// Every function on every format of the table.
+inline std::vector<format_function> every_function_on(const std::vector<format_entry>& formats) {
+  std::vector<format_function> all;
+  for (const format_entry& e : formats)
+    for (const auto& d : test_support::elementary_functions) all.push_back({e, d.function});
+  return all;
+}
+
+inline std::string test_name(const ::testing::TestParamInfo<format_function>& info) {
+  const fixed_format& f = info.param.entry.format;
+  return std::string(f.is_signed ? "int" : "uint") + std::to_string(f.width) + "_F" +
+         std::to_string(f.fraction_bits) + "_" +
+         std::string(test_support::name_of(info.param.function));
+}
+
+// A random pattern of the format: uniform, or of a uniform bit width and a random sign.
+inline std::uint64_t random_pattern(case_random& random, const fixed_format& f) {
+  if (random.coin()) return random.bits(f.width);
+  const std::uint64_t magnitude = random.of_width(random.between(0, f.width - 1));
+  return (f.is_signed && random.coin() ? 0 - magnitude : magnitude) & f.mask();
+}
+
+inline void check_function(const format_function& p) {
+  const fixed_format& f = p.entry.format;
+  const bool binary = test_support::is_binary(p.function);
+  fixed_point_run run(std::string(test_support::name_of(p.function)), f);
+  // Mode m of test_support::rounding_modes, in the order of all_directions, the model's.
+  const auto check = [&](std::size_t m, std::uint64_t index, std::uint64_t a, std::uint64_t b) {
+    const format_elementary_answer expected =
+        format_elementary(p.function, f, all_directions[m], a, b);
+    const std::string where = std::string(test_support::rounding_mode_names[m]) + ", arguments " +
+                              hex(a) + (binary ? ", " + hex(b) : std::string());
+    if (expected.undecided) {
+      run.mismatch(index, where + ": the model is undecided at 16384 bits");
+      return;
+    }
+    const format_outcome got = p.entry.evaluate(p.function, test_support::rounding_modes[m], a, b);
+    const bool right = got.plain == expected.pattern &&
+                       got.checked.has_value() == expected.in_range &&
+                       (!got.checked || *got.checked == expected.pattern);
+    if (right) return;
+    run.mismatch(index, where + ": expected " + hex(expected.pattern) +
+                            (expected.in_range ? "" : " (checked empty)") + ", got " +
+                            hex(got.plain) +
+                            (got.checked ? " checked " + hex(*got.checked) : " checked empty"));
+  };
+  if (binary ? f.width <= 8 : f.width <= 16) {
+    for (std::size_t m = 0; m < test_support::rounding_modes.size(); ++m) {
+      for (std::uint64_t a = 0; a <= f.mask(); ++a) {
+        if (!binary) {
+          check(m, a, a, 0);
+          continue;
+        }
+        for (std::uint64_t b = 0; b <= f.mask(); ++b) check(m, a << f.width | b, a, b);
+      }
+    }
+    return;
+  }
+  // The random cases take the modes in turn.
+  for (std::uint64_t index = 0; index < run.random_cases(); ++index) {
+    case_random random = run.random_for(index);
+    const std::uint64_t a = random_pattern(random, f);
+    const std::uint64_t b = binary ? random_pattern(random, f) : 0;
+    check(static_cast<std::size_t>(index % test_support::rounding_modes.size()), index, a, b);
+  }
+}
+
+}  // namespace oracle
