@@ -19,6 +19,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <type_traits>
 
 #include "fixed/detail/fixed_point_kernels.hpp"
 #include "fixed/detail/uint128.hpp"
@@ -103,9 +104,15 @@ constexpr bounded_raw<S> inverse_interpolate(S a, S b, S v, rounding mode) noexc
 // (a + b) / 2 rounded toward a: a moved by half the distance, rounded down.
 template <class S>
 constexpr S midpoint_raw(S a, S b) noexcept {
-  const signed_magnitude d = difference_of(b, a);
-  const std::uint64_t half = d.magnitude >> 1;
-  return static_cast<S>(d.negative ? pattern_of(a) - half : pattern_of(a) + half);
+  // In the storage's width, as std::midpoint of integers does it.
+  using word = std::make_unsigned_t<S>;
+  const bool down = a > b;
+  const auto half =
+      static_cast<word>(static_cast<word>(down ? static_cast<word>(a) - static_cast<word>(b)
+                                               : static_cast<word>(b) - static_cast<word>(a)) >>
+                        1);
+  return static_cast<S>(down ? static_cast<word>(static_cast<word>(a) - half)
+                             : static_cast<word>(static_cast<word>(a) + half));
 }
 
 }  // namespace detail

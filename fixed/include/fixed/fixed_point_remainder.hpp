@@ -29,6 +29,7 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <type_traits>
 
 #include "fixed/detail/fixed_point_kernels.hpp"
 #include "fixed/fixed_point.hpp"
@@ -49,6 +50,16 @@ constexpr S with_sign(std::uint64_t m, bool negative) noexcept {
 template <class S>
 constexpr S truncated_remainder(S a, std::uint64_t divisor) noexcept {
   return with_sign<S>(magnitude_of(a) % divisor, is_negative_value(a));
+}
+
+// a - trunc(a / b) b for a b other than 0: the storage's own %, which truncates, but for the
+// divisor -1 (the raw -2^-F), whose quotient of lowest() does not fit and whose remainder is 0.
+template <class S>
+constexpr S fmod_raw(S a, S b) noexcept {
+  if constexpr (std::is_signed_v<S>) {
+    if (b == -1) return S{0};
+  }
+  return static_cast<S>(a % b);
 }
 
 // a - n b for n = a / b rounded to nearest, ties to even, and the magnitude of n; b is not 0.
@@ -132,8 +143,7 @@ constexpr S remainder_by_integer(S a, I n) noexcept {
 template <class S, int F>
 constexpr fixed_point<S, F> fmod(fixed_point<S, F> a, fixed_point<S, F> b) noexcept {
   if (b.raw() == 0) return a;
-  return fixed_point<S, F>::from_raw(
-      detail::truncated_remainder(a.raw(), detail::magnitude_of(b.raw())));
+  return fixed_point<S, F>::from_raw(detail::fmod_raw(a.raw(), b.raw()));
 }
 template <class S, int F>
 constexpr std::optional<fixed_point<S, F>> checked_fmod(fixed_point<S, F> a,

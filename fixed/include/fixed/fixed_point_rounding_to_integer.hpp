@@ -38,24 +38,26 @@ namespace detail {
 // The directions of a rounding to an integer.
 enum class to_integer { floor, ceil, trunc, nearest_away, nearest_even };
 
-// Whether an integer rounded down from raw / 2^F goes one up: fraction is the part cut off in
-// raw units (below 2^F), half the half unit 2^(F - 1), odd whether the floor is odd.
-constexpr bool rounds_integer_up(to_integer mode, bool negative, std::uint64_t fraction,
-                                 std::uint64_t half, bool odd) noexcept {
+// The amount that, added to raw before its fraction bits are cut off (a floor), rounds it by
+// mode: none for floor, one unit less one raw unit for ceil (and trunc below 0), one half for
+// halves away from zero (one raw unit less below 0), one half less one raw unit plus the floor's
+// last bit for halves to even. below_one is 2^F - 1, odd the floor's last bit.
+constexpr std::uint64_t integer_bias(to_integer mode, bool negative, std::uint64_t below_one,
+                                     bool odd) noexcept {
+  const std::uint64_t half = (below_one >> 1) + 1;
   switch (mode) {
     case to_integer::floor:
-      return false;
+      return 0;
     case to_integer::ceil:
-      return fraction != 0;
+      return below_one;
     case to_integer::trunc:
-      return negative & (fraction != 0);
+      return negative ? below_one : 0;
     case to_integer::nearest_away:
-      // A negative half goes down, away from zero.
-      return negative ? fraction > half : fraction >= half;
+      return negative ? half - 1 : half;
     case to_integer::nearest_even:
-      return (fraction > half) | ((fraction == half) & odd);
+      return half - 1 + (odd ? 1 : 0);
   }
-  return false;
+  return 0;
 }
 
 // The integer raw / 2^F rounded by mode, in raw units: modulo 2^W, clamped and flagged.
@@ -67,21 +69,22 @@ constexpr bounded_raw<S> round_to_integer(S raw, to_integer mode) noexcept {
     static_cast<void>(mode);
     return {raw, raw, false};
   } else if constexpr (F < width) {
-    constexpr std::uint64_t unit = std::uint64_t{1} << F;
-    constexpr std::uint64_t largest_floor = pattern_of(std::numeric_limits<S>::max()) & ~(unit - 1);
-    const std::uint64_t fraction = pattern_of(raw) & (unit - 1);
-    // The floor's pattern (sign-extended): never beyond the range, since lowest() is whole.
-    const std::uint64_t floor = pattern_of(raw) - fraction;
-    const bool up = rounds_integer_up(mode, negative, fraction, unit >> 1, (floor & unit) != 0);
-    // One unit up from the greatest integer is beyond max(); below it every integer fits.
-    return from_parts(static_cast<S>(floor + (up ? unit : 0)), up && floor == largest_floor, false);
+    constexpr std::uint64_t below_one = (std::uint64_t{1} << F) - 1;
+    const std::uint64_t pattern = pattern_of(raw);
+    const std::uint64_t bias = integer_bias(mode, negative, below_one, ((pattern >> F) & 1) != 0);
+    // max() ends in F ones, so the rounded integer passes the greatest one exactly where raw +
+    // bias passes max(); bias is below 2^F, never above max(). The lowest integer is lowest()
+    // itself, which nothing rounds below.
+    const bool beyond = raw > static_cast<S>(pattern_of(std::numeric_limits<S>::max()) - bias);
+    return from_parts(static_cast<S>((pattern + bias) & ~below_one), beyond, false);
   } else {
     // No integer bit: the value is raw / 2^W, its floor -1 or 0, its fraction the pattern, and
     // of the integers -1, 0 and 1 only 0 is in the range (and is 0 modulo 2^W, as are -1 and 1).
-    constexpr std::uint64_t half = std::uint64_t{1} << (width - 1);
-    const std::uint64_t fraction = pattern_of(raw) & (half | (half - 1));
-    const int integer =
-        (negative ? -1 : 0) + (rounds_integer_up(mode, negative, fraction, half, negative) ? 1 : 0);
+    constexpr std::uint64_t below_one = ~std::uint64_t{0} >> (64 - width);
+    const std::uint64_t fraction = pattern_of(raw) & below_one;
+    // The bias carries the fraction to the next integer where it passes below_one.
+    const bool carry = fraction > below_one - integer_bias(mode, negative, below_one, negative);
+    const int integer = (negative ? -1 : 0) + (carry ? 1 : 0);
     return from_parts(S{0}, integer != 0, integer < 0);
   }
 }
