@@ -16,8 +16,9 @@
 // lowest() or max() (as sqrt and the conversions from floating do), and the checked form
 // (checked_floor, checked_ceil, checked_round, checked_roundeven, checked_frac) gives nothing.
 // That happens only at the top and in the formats with fewer than two integer bits:
-//   - ceil, round and roundeven of a value above the greatest integer of the format (in q16_16,
-//     ceil(32767.5) is 32768: max() is given);
+//   - ceil of a value above the greatest integer of the format, and round and roundeven from
+//     that integer + 1/2 on (in q16_16, ceil(32767.25) and round(32767.5) would be 32768: max()
+//     is given);
 //   - any integer other than 0 in a format with no integer bit (F = W): floor of a negative
 //     value (-1), ceil of a positive one (1), round of a value from one half away;
 //   - 1 in a format whose range stops below it (int32 with F = 31, uint32 with F = 32);

@@ -2,8 +2,9 @@
 
 // The reciprocal of long_fixed: that of q32_32 (fixed_point_reciprocal.hpp) for the same raw
 // value, bit for bit. recip(x, mode) is 1 / x computed exactly and rounded once by mode (by
-// default to nearest, ties to even, where long_fixed's / truncates); beyond the range, for |x|
-// below 2^-31, the nearer bound, and recip(0) is max(). checked_recip gives nothing there.
+// default to nearest, ties to even, where long_fixed's / truncates); beyond the range, for |x| up
+// to 2^-31 (but -2^-31, whose reciprocal is lowest()), the nearer bound, and recip(0) is max().
+// checked_recip gives nothing there.
 
 #include <optional>
 

@@ -11,10 +11,10 @@
 //   frac(v)                                        v - floor(v), in [0, 1)
 //   modf(v)                                        trunc(v) and v - trunc(v), of v's sign
 //
-// All are exact. ceil_fixed, round_fixed and roundeven_fixed of a value above 2147483647 would
-// be 2147483648, beyond the range: they give max() there, and their checked forms
-// (checked_ceil_fixed, checked_round_fixed, checked_roundeven_fixed) nothing. The others always
-// fit.
+// All are exact. ceil_fixed of a value above 2147483647, and round_fixed and roundeven_fixed of
+// one from 2147483647.5 on, would be 2147483648, beyond the range: they give max() there, and
+// their checked forms (checked_ceil_fixed, checked_round_fixed, checked_roundeven_fixed)
+// nothing. The others always fit.
 
 #include <optional>
 
