@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <numeric>
 #include <string>
 #include <type_traits>
 
@@ -25,6 +26,9 @@
 #include "comparisons.hpp"
 #include "fixed/fixed_point.hpp"
 #include "fixed/fixed_point_chars.hpp"
+#include "fixed/fixed_point_interpolation.hpp"
+#include "fixed/fixed_point_remainder.hpp"
+#include "fixed/fixed_point_rounding_to_integer.hpp"
 #include "fixed/fixed_point_sqrt.hpp"
 #include "operands.hpp"
 #include "operation_timing.hpp"
@@ -219,6 +223,47 @@ void add_operator_rows(const std::string& format, const std::string& storage_lab
   comparison("!=", "not_equal", [](auto a, auto b) { return a != b; });
 }
 
+// floor, ceil, % and midpoint of one format against the same on its storage integer: a mask, a
+// mask after a bias with the saturation at the top, the integer % with its zero divisor and its
+// lowest() % -1 made defined as fmod's, and std::midpoint.
+template <class Fixed>
+void add_everyday_rows(const std::string& format, const std::string& storage_label) {
+  using S = typename Fixed::storage_type;
+  constexpr S below_one = static_cast<S>((S{1} << Fixed::fraction_bits) - 1);
+  constexpr S largest_floor = std::numeric_limits<S>::max() & static_cast<S>(~below_one);
+  const auto add_unary_row = [&](const std::string& operation, const std::string& name,
+                                 const std::string& native_label, auto fixed_operation,
+                                 auto native_operation) {
+    add_row(
+        format + " " + operation, format + "_" + name, storage_label + native_label, 1.10,
+        [fixed_operation](benchmark::State& state) {
+          time_unary(state, operands<Fixed>().left, fixed_operation);
+        },
+        [native_operation](benchmark::State& state) {
+          time_unary(state, operands<Fixed>().raw_left, native_operation);
+        });
+  };
+  add_unary_row(
+      "floor", "floor", " & mask", [](Fixed v) { return floor(v).raw(); },
+      [](S v) { return static_cast<S>(v & static_cast<S>(~below_one)); });
+  add_unary_row(
+      "ceil", "ceil", " + bias & mask, saturated", [](Fixed v) { return ceil(v).raw(); },
+      [](S v) {
+        if (v > largest_floor) return std::numeric_limits<S>::max();
+        return static_cast<S>((v + below_one) & static_cast<S>(~below_one));
+      });
+  add_binary_row<Fixed>(
+      format, "% (fmod)", "remainder", storage_label + " %", 1.10,
+      [](Fixed a, Fixed b) { return (a % b).raw(); },
+      [](S a, S b) { return b == 0    ? a
+                            : b == -1 ? S{0}
+                                      : static_cast<S>(a % b); });
+  add_binary_row<Fixed>(
+      format, "midpoint", "midpoint", "std::midpoint on " + storage_label, 1.10,
+      [](Fixed a, Fixed b) { return midpoint(a, b).raw(); },
+      [](S a, S b) { return std::midpoint(a, b); });
+}
+
 #ifdef FIXEDPOINT_PERF_LIBFIXMATH
 // A row of the fixed_point benchmark registered under name against libfixmath's function, timed
 // as name/libfixmath.
@@ -334,6 +379,8 @@ void add_libfixmath_rows() {
 void register_fixed_point_benchmarks() {
   add_operator_rows<q16_16, std::int64_t>("q16_16", "int32_t", "int64_t");
   add_operator_rows<q32_32, int128>("q32_32", "int64_t", "__int128");
+  add_everyday_rows<q16_16>("q16_16", "int32_t");
+  add_everyday_rows<q32_32>("q32_32", "int64_t");
 #ifdef FIXEDPOINT_PERF_LIBFIXMATH
   add_libfixmath_rows();
 #endif

@@ -8,8 +8,9 @@
 // parse_fixed, to_string and the literals, the stream operators, the format options, and
 // std::formatter where <format> exists), the constants of <numbers>, to_bytes and from_bytes;
 // the fused product and sum, the exact accumulator and the policy wrappers saturating, checked
-// and wrapping (each for long_fixed too). The {fmt} formatter is in fixed_point_fmt.hpp, not
-// included here.
+// and wrapping (each for long_fixed too); the roundings to an integer in the format, the
+// remainders, the interpolation, the distances and signs and the reciprocal. The {fmt} formatter
+// is in fixed_point_fmt.hpp, not included here.
 
 #include "fixed/checked.hpp"
 #include "fixed/exact_accumulator.hpp"
@@ -18,9 +19,11 @@
 #include "fixed/fixed_point_bytes.hpp"
 #include "fixed/fixed_point_chars.hpp"
 #include "fixed/fixed_point_conversions.hpp"
+#include "fixed/fixed_point_distance_and_sign.hpp"
 #include "fixed/fixed_point_exponential.hpp"
 #include "fixed/fixed_point_format.hpp"
 #include "fixed/fixed_point_hash.hpp"
+#include "fixed/fixed_point_interpolation.hpp"
 #include "fixed/fixed_point_inverse_trigonometric.hpp"
 #include "fixed/fixed_point_istream.hpp"
 #include "fixed/fixed_point_limits.hpp"
@@ -30,7 +33,10 @@
 #include "fixed/fixed_point_numbers.hpp"
 #include "fixed/fixed_point_ostream.hpp"
 #include "fixed/fixed_point_power.hpp"
+#include "fixed/fixed_point_reciprocal.hpp"
+#include "fixed/fixed_point_remainder.hpp"
 #include "fixed/fixed_point_roots.hpp"
+#include "fixed/fixed_point_rounding_to_integer.hpp"
 #include "fixed/fixed_point_sqrt.hpp"
 #include "fixed/fixed_point_std_format.hpp"
 #include "fixed/fixed_point_trigonometric.hpp"

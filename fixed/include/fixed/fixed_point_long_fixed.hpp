@@ -39,6 +39,10 @@ constexpr std::optional<q32_32> optional_q32_32(std::optional<long_fixed> v) noe
   if (!v) return std::nullopt;
   return fixedpoint::to_q32_32(*v);
 }
+constexpr std::optional<long_fixed> optional_long_fixed(std::optional<q32_32> v) noexcept {
+  if (!v) return std::nullopt;
+  return fixedpoint::to_long_fixed(*v);
+}
 
 }  // namespace detail
 

@@ -6,12 +6,11 @@
 #include <cfloat>
 #include <cstdint>
 
+#include "oracle/models/fixed_point_stored.hpp"
 #include "oracle/models/multiprecision.hpp"
 #include "oracle/models/quotient_rounding.hpp"
 
 namespace oracle::fixed_point_reference {
-
-namespace {
 
 // The value of pattern v: its storage integer, V * 2^F.
 void set_stored(integer& n, const fixed_format& f, std::uint64_t v) {
@@ -43,6 +42,8 @@ bounded_answer fitted(const fixed_format& f, const integer& stored) {
   }
   return answer;
 }
+
+namespace {
 
 // numerator / denominator, a stored value of f, rounded and fitted.
 bounded_answer rounded_and_fitted(const fixed_format& f, integer& numerator,

@@ -40,7 +40,10 @@ inline constexpr std::array<std::uint16_t, 256> reciprocal_table = make_reciproc
 // three Newton steps on integers, each step doubling the correct bits (11, 21, 34, then 64),
 // and a last adjustment that makes the value exact (algorithm 2 of the paper).
 constexpr std::uint64_t reciprocal(std::uint64_t d) noexcept {
-  const std::uint64_t v0 = reciprocal_table[static_cast<std::size_t>((d >> 55) - 256)];
+  // The top nine bits less 256 are the low eight of them: the mask costs nothing, and keeps
+  // GCC's bounds check from seeing an index out of the table on a path it cannot rule out (a
+  // divisor of 0, which no caller passes).
+  const std::uint64_t v0 = reciprocal_table[static_cast<std::size_t>((d >> 55) & 0xFF)];
   const std::uint64_t d40 = (d >> 24) + 1;
   const std::uint64_t v1 = (v0 << 11) - ((v0 * v0 * d40) >> 40) - 1;
   const std::uint64_t v2 = (v1 << 13) + ((v1 * ((std::uint64_t{1} << 60) - v1 * d40)) >> 47);
