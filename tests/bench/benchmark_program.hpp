@@ -22,11 +22,7 @@ struct program_run {
 // reaches the shell's standard output.
 inline program_run run_benchmark(const std::string& redirections = "") {
   program_run run;
-  // Appended rather than std::string(...) + " " + ...: GCC 12 at -O3 reports a false
-  // -Warray-bounds in the inlined operator+ of that form.
-  std::string command = BENCHMARK_PROGRAM;
-  command += ' ';
-  command += redirections;
+  const std::string command = std::string(BENCHMARK_PROGRAM) + " " + redirections;
   FILE* pipe = ::popen(command.c_str(), "r");
   if (pipe == nullptr) return run;
   std::array<char, 256> buffer{};
