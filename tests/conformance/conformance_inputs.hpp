@@ -9,6 +9,7 @@
 // are input_count pairs drawn so.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -108,7 +109,7 @@ input_pair input_at(test_support::elementary_function f, std::uint64_t i) {
   }
   if (detail::width<Fixed> == 8) return {i, 0};
   constexpr auto edges = detail::edges<Fixed>();
-  if (i < edges.size()) return {edges[i], 0};
+  if (i < edges.size()) return {edges[static_cast<std::size_t>(i)], 0};
   if (i % 2 == 0) return {random.next() & detail::mask<Fixed>, 0};
   return {detail::in_domain<Fixed>(test_support::descriptor(f).domain, random), 0};
 }
