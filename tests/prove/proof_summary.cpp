@@ -81,6 +81,7 @@ std::uint64_t write_summary(const std::vector<job>& jobs, const log_contents& lo
 
   std::ostringstream table;
   std::ostringstream hashes;
+  std::ostringstream not_started;
   chunk_result all;
   double all_seconds = 0;
   std::uint64_t all_inputs = 0;
@@ -88,7 +89,10 @@ std::uint64_t write_summary(const std::vector<job>& jobs, const log_contents& lo
   for (const job& j : jobs) {
     all_inputs += j.inputs.count;
     const auto found = totals.find(j.name);
-    if (found == totals.end()) continue;
+    if (found == totals.end()) {
+      not_started << "| " << j.name << " | " << j.inputs.count << " |\n";
+      continue;
+    }
     const job_totals& t = found->second;
     add(all, t.counts);
     all_seconds += t.seconds;
@@ -146,12 +150,15 @@ std::uint64_t write_summary(const std::vector<job>& jobs, const log_contents& lo
       << "| shard | threads | chunks | wall time (s) |\n| --- | --- | --- | --- |\n"
       << sessions.str() << "\n"
       << "## Jobs\n\n"
-      << "Rate: inputs per second per thread, in millions. Jobs not listed have not been "
-         "started.\n\n"
+      << "Rate: inputs per second per thread, in millions; by model counts the inputs outside "
+         "the domain or beyond the range too.\n\n"
       << "| job | inputs tried | mismatches | by enclosure | by model | overruled | undecided "
          "| thread-seconds | rate | hash |\n"
       << "| --- | --- | --- | --- | --- | --- | --- | --- | --- | --- |\n"
       << table.str();
+  if (!not_started.str().empty()) {
+    out << "\n## Jobs not started\n\n| job | inputs |\n| --- | --- |\n" << not_started.str();
+  }
   if (!logs.mismatch_lines.empty()) {
     out << "\n## Mismatches (the first of each chunk)\n\n"
         << "job: a b, the library's plain, checked, the expected value and whether the checked "
