@@ -1,9 +1,9 @@
 #pragma once
 
-// A 64-bit hash of a sequence of results, the same on every platform: FNV-1a over each result's
-// bit pattern as eight bytes, least significant first, so that neither the byte order nor the
-// width of the storage changes it. Two runs that hash equal gave the same results, input by
-// input, with a chance of about 2^-64 of a collision for any given difference.
+// A 64-bit hash of a sequence of results, the same on every platform: each result's bit pattern,
+// as a 64-bit word whatever the storage's width or byte order, is combined into the state by
+// h = mix(h ^ word), with SplitMix64's finalizer as mix. mix is a bijection, so a difference in
+// one word always changes the hash; differences in several cancel with a chance of about 2^-64.
 
 #include <cstdint>
 
@@ -11,12 +11,7 @@ namespace test_support {
 
 class result_hash {
  public:
-  constexpr void add(std::uint64_t pattern) noexcept {
-    for (int byte = 0; byte < 8; ++byte) {
-      value_ ^= (pattern >> (8 * byte)) & 0xFF;
-      value_ *= 0x100000001B3ULL;
-    }
-  }
+  constexpr void add(std::uint64_t word) noexcept { value_ = mix(value_ ^ word); }
   // The plain form's pattern, then whether the checked form has a value and its pattern (0
   // where it has none).
   constexpr void add_result(std::uint64_t plain, bool has_value, std::uint64_t checked) noexcept {
@@ -27,7 +22,13 @@ class result_hash {
   constexpr std::uint64_t value() const noexcept { return value_; }
 
  private:
-  std::uint64_t value_ = 0xCBF29CE484222325ULL;
+  static constexpr std::uint64_t mix(std::uint64_t z) noexcept {
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+    return z ^ (z >> 31);
+  }
+
+  std::uint64_t value_ = 0x6A09E667F3BCC908ULL;  // the first 64 bits of the fraction of sqrt(2)
 };
 
 }  // namespace test_support
