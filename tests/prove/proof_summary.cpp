@@ -86,6 +86,7 @@ std::uint64_t write_summary(const std::vector<job>& jobs, const log_contents& lo
   double all_seconds = 0;
   std::uint64_t all_inputs = 0;
   std::size_t finished_jobs = 0;
+  double left_seconds = 0;  // of the jobs started and not finished, at their rates
   for (const job& j : jobs) {
     all_inputs += j.inputs.count;
     const auto found = totals.find(j.name);
@@ -106,6 +107,9 @@ std::uint64_t write_summary(const std::vector<job>& jobs, const log_contents& lo
       ++finished_jobs;
     }
     const double rate = t.seconds > 0 ? static_cast<double>(t.counts.tried) / t.seconds : 0;
+    if (!finished && rate > 0) {
+      left_seconds += static_cast<double>(j.inputs.count - t.counts.tried) / rate;
+    }
     table << "| " << j.name << " | " << t.counts.tried << " of " << j.inputs.count << " | "
           << t.counts.mismatch_count << " | " << t.counts.by_fast_reference << " | "
           << t.counts.by_model << " | " << t.counts.overruled << " | " << t.counts.undecided
@@ -143,6 +147,9 @@ std::uint64_t write_summary(const std::vector<job>& jobs, const log_contents& lo
       << "| the model overruling the enclosure | " << all.overruled << " |\n"
       << "| undecided by the model (not checked) | " << all.undecided << " |\n"
       << "| time, summed over the threads | " << fixed(all_seconds, 1) << " s |\n"
+      << "| left of the jobs started, at their rates | " << fixed(left_seconds, 0)
+      << " thread-seconds, " << fixed(left_seconds / 3600 / std::thread::hardware_concurrency(), 2)
+      << " h on this machine's threads |\n"
       << "| machine | " << cpu_model() << ", " << std::thread::hardware_concurrency()
       << " hardware threads |\n"
       << "| compiler | " << compiler() << " |\n\n"
