@@ -5,8 +5,10 @@
 // fixedpoint::f(x, mode) where that overload exists, else fixedpoint::f(x) in the mode to
 // nearest alone. A function, format and mode that the library does not offer is marked as
 // missing, so that a loop over the list, the formats and the modes runs what exists and takes up
-// each overload as it is added, with no list of its own.
+// each overload as it is added, with no list of its own. Only overloads that return the format
+// (and an optional of it for the checked form) count: a function of two results is not one.
 
+#include <concepts>
 #include <cstddef>
 #include <optional>
 
@@ -37,57 +39,57 @@ struct format_forms {
   }
 };
 
-#define FIXEDPOINT_FORMAT_FORMS(family, name, arity, ...)                        \
-  [] {                                                                           \
-    constexpr bool with_mode = [] {                                              \
-      if constexpr (arity == 1) {                                                \
-        return requires(Fixed a, fixedpoint::rounding m) {                       \
-          fixedpoint::name(a, m);                                                \
-          fixedpoint::checked_##name(a, m);                                      \
-        };                                                                       \
-      } else {                                                                   \
-        return requires(Fixed a, fixedpoint::rounding m) {                       \
-          fixedpoint::name(a, a, m);                                             \
-          fixedpoint::checked_##name(a, a, m);                                   \
-        };                                                                       \
-      }                                                                          \
-    }();                                                                         \
-    constexpr bool nearest_only = [] {                                           \
-      if constexpr (arity == 1) {                                                \
-        return requires(Fixed a) {                                               \
-          fixedpoint::name(a);                                                   \
-          fixedpoint::checked_##name(a);                                         \
-        };                                                                       \
-      } else {                                                                   \
-        return requires(Fixed a) {                                               \
-          fixedpoint::name(a, a);                                                \
-          fixedpoint::checked_##name(a, a);                                      \
-        };                                                                       \
-      }                                                                          \
-    }();                                                                         \
-    format_forms<Fixed> forms;                                                   \
-    if constexpr (with_mode) {                                                   \
-      for (bool& offered : forms.in_mode) offered = true;                        \
-      forms.call = [](Fixed a, Fixed b, fixedpoint::rounding m) {                \
-        return detail::call_with_arity<arity>(                                   \
-            [m](auto... v) {                                                     \
-              return format_results<Fixed>{fixedpoint::name(v..., m),            \
-                                           fixedpoint::checked_##name(v..., m)}; \
-            },                                                                   \
-            a, b);                                                               \
-      };                                                                         \
-    } else if constexpr (nearest_only) {                                         \
-      forms.in_mode[0] = true;                                                   \
-      forms.call = [](Fixed a, Fixed b, fixedpoint::rounding) {                  \
-        return detail::call_with_arity<arity>(                                   \
-            [](auto... v) {                                                      \
-              return format_results<Fixed>{fixedpoint::name(v...),               \
-                                           fixedpoint::checked_##name(v...)};    \
-            },                                                                   \
-            a, b);                                                               \
-      };                                                                         \
-    }                                                                            \
-    return forms;                                                                \
+#define FIXEDPOINT_FORMAT_FORMS(family, name, arity, ...)                                \
+  [] {                                                                                   \
+    constexpr bool with_mode = [] {                                                      \
+      if constexpr (arity == 1) {                                                        \
+        return requires(Fixed a, fixedpoint::rounding m) {                               \
+          { fixedpoint::name(a, m) } -> std::same_as<Fixed>;                             \
+          { fixedpoint::checked_##name(a, m) } -> std::same_as<std::optional<Fixed>>;    \
+        };                                                                               \
+      } else {                                                                           \
+        return requires(Fixed a, fixedpoint::rounding m) {                               \
+          { fixedpoint::name(a, a, m) } -> std::same_as<Fixed>;                          \
+          { fixedpoint::checked_##name(a, a, m) } -> std::same_as<std::optional<Fixed>>; \
+        };                                                                               \
+      }                                                                                  \
+    }();                                                                                 \
+    constexpr bool nearest_only = [] {                                                   \
+      if constexpr (arity == 1) {                                                        \
+        return requires(Fixed a) {                                                       \
+          { fixedpoint::name(a) } -> std::same_as<Fixed>;                                \
+          { fixedpoint::checked_##name(a) } -> std::same_as<std::optional<Fixed>>;       \
+        };                                                                               \
+      } else {                                                                           \
+        return requires(Fixed a) {                                                       \
+          { fixedpoint::name(a, a) } -> std::same_as<Fixed>;                             \
+          { fixedpoint::checked_##name(a, a) } -> std::same_as<std::optional<Fixed>>;    \
+        };                                                                               \
+      }                                                                                  \
+    }();                                                                                 \
+    format_forms<Fixed> forms;                                                           \
+    if constexpr (with_mode) {                                                           \
+      for (bool& offered : forms.in_mode) offered = true;                                \
+      forms.call = [](Fixed a, Fixed b, fixedpoint::rounding m) {                        \
+        return detail::call_with_arity<arity>(                                           \
+            [m](auto... v) {                                                             \
+              return format_results<Fixed>{fixedpoint::name(v..., m),                    \
+                                           fixedpoint::checked_##name(v..., m)};         \
+            },                                                                           \
+            a, b);                                                                       \
+      };                                                                                 \
+    } else if constexpr (nearest_only) {                                                 \
+      forms.in_mode[0] = true;                                                           \
+      forms.call = [](Fixed a, Fixed b, fixedpoint::rounding) {                          \
+        return detail::call_with_arity<arity>(                                           \
+            [](auto... v) {                                                              \
+              return format_results<Fixed>{fixedpoint::name(v...),                       \
+                                           fixedpoint::checked_##name(v...)};            \
+            },                                                                           \
+            a, b);                                                                       \
+      };                                                                                 \
+    }                                                                                    \
+    return forms;                                                                        \
   }(),
 
 // The forms of every listed function on Fixed, in the list's order.
