@@ -25,7 +25,7 @@ input_pair input_at(const job& j, std::uint64_t i) {
     case input_kind::every_pair:
       return {(i >> j.format.width) & mask, i & mask};
     case input_kind::sampled_pairs: {
-      oracle::case_random random(oracle::default_seed, oracle::name_hash(j.name), i);
+      oracle::case_random random(oracle::default_seed, j.stream, i);
       const std::uint64_t a = random.next() & mask;
       return {a, random.next() & mask};
     }
@@ -83,6 +83,7 @@ std::vector<job> all_jobs() {
           jobs.push_back({std::string(d.name) + " " + format_name + " " +
                               test_support::rounding_mode_names[m] + " " + inputs.description,
                           d.function, format, format_name, mode, inputs, &check_chunk<Fixed>});
+          jobs.back().stream = oracle::name_hash(jobs.back().name);
         }
       }
     }

@@ -65,6 +65,7 @@ struct job {
   fixedpoint::rounding mode = fixedpoint::rounding::to_nearest_even;
   input_set inputs;
   chunk_runner run = nullptr;
+  std::uint64_t stream = 0;  // of the sampled pairs: the hash of the name
 };
 
 // Inputs of one chunk, and one in how many of the inputs that the fast reference decides is
