@@ -19,7 +19,7 @@ endif()
 execute_process(COMMAND ${PROVE} --summary --state ${STATE} --jobs ${jobs}
                         --docs ${STATE}/proof.md --hashes ${STATE}/hashes.txt
                 RESULT_VARIABLE status)
-file(STRINGS ${STATE}/hashes.txt hashes)
+file(STRINGS ${STATE}/hashes.txt hashes REGEX "^[0-9a-f]")
 list(LENGTH hashes count)
 if(NOT status EQUAL 0 OR NOT count EQUAL 4)
   message(FATAL_ERROR "the summary exited with ${status} and wrote ${count} hashes, not 4")

@@ -173,7 +173,9 @@ std::uint64_t write_summary(const std::vector<job>& jobs, const log_contents& lo
     for (const std::string& line : logs.mismatch_lines) out << line << "\n";
     out << "```\n";
   }
-  std::ofstream(hash_file) << hashes.str();
+  std::ofstream(hash_file) << "# The hashes of the results of make prove's finished jobs, from the "
+                              "summary of docs/proof.md: hash  job\n"
+                           << hashes.str();
   return all.mismatch_count;
 }
 
