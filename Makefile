@@ -16,7 +16,7 @@ PERF_REPETITIONS ?= 5
 # The configuration and build of `make run`, shown only when one fails.
 RUN_LOG := build/make-run.log
 
-.PHONY: run test perf sweep build clean
+.PHONY: run test perf sweep prove build clean
 
 build:
 	$(CMAKE) --preset release -DFIXEDPOINT_REQUIRE_TEST_DEPENDENCIES=ON
@@ -72,6 +72,32 @@ sweep: build
 	  { echo "sweep: the oracle tests are not built (MPFR or GMP missing?)" >&2; exit 1; }
 	FIXEDPOINT_ORACLE_CASES=$(SWEEP_CASES) $(CTEST) --preset release -R 'Oracle|oracle_' \
 	  -j $$(nproc) --timeout 86400
+
+# Every listed function over every input that can be counted (tests/prove/): the 8- and 16-bit
+# formats, Q16.16 and UQ0.32 whole, Q32.32 over its counted domains, in every rounding mode the
+# library offers, against the long double enclosure and the MPFR and GMP models. Outside the
+# suite and CI; sharded and resumable: `make prove PROVE_SHARD=2/4` runs the second of four
+# shards, each machine's finished chunks recorded in $(PROVE_STATE)/shard-2-of-4.txt, and a
+# stopped run goes on where it stopped. PROVE_JOBS picks jobs by a regular expression over their
+# names (`--list` shows them), PROVE_SECONDS stops taking chunks after that long. At the end the
+# summary of every shard file in $(PROVE_STATE) goes to docs/proof.md and the hashes of the
+# finished jobs to tests/prove/proof_hashes.txt (copy the other machines' shard files there
+# first). Exits non-zero on a mismatch.
+PROVE := build/release/tests/prove/prove
+PROVE_STATE ?= build/prove
+PROVE_SHARD ?= 1/1
+PROVE_THREADS ?= $(shell nproc)
+PROVE_JOBS ?= .
+PROVE_SECONDS ?= 0
+
+prove:
+	@bash .ci/install-test-deps
+	$(CMAKE) --preset release -DFIXEDPOINT_REQUIRE_TEST_DEPENDENCIES=ON
+	$(CMAKE) --build --preset release --target fixedpoint_prove
+	@$(PROVE) --shard $(PROVE_SHARD) --threads $(PROVE_THREADS) --state $(PROVE_STATE) \
+	  --jobs '$(PROVE_JOBS)' --seconds $(PROVE_SECONDS); status=$$?; \
+	$(PROVE) --summary --state $(PROVE_STATE) --docs docs/proof.md \
+	  --hashes tests/prove/proof_hashes.txt && exit $$status
 
 clean:
 	rm -rf build

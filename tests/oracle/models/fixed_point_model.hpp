@@ -12,6 +12,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
 
 #include "oracle/models/bounded_model.hpp"
 
@@ -31,6 +32,13 @@ struct fixed_format {
   }
   constexpr std::uint64_t highest_pattern() const { return is_signed ? mask() >> 1 : mask(); }
 };
+
+// The description of the format of a fixed_point type.
+template <class Fixed>
+constexpr fixed_format format_of() {
+  using storage = typename Fixed::storage_type;
+  return {static_cast<int>(sizeof(storage)) * 8, std::is_signed_v<storage>, Fixed::fraction_bits};
+}
 
 // An integer type as the format of fraction bits 0.
 constexpr fixed_format integer_format(int width, bool is_signed) {

@@ -15,27 +15,12 @@
 #include "oracle/models/bounded_model.hpp"
 #include "oracle/models/fixed_point_model.hpp"
 #include "oracle/tests/oracle_report.hpp"
+#include "support/format_patterns.hpp"
 
 namespace oracle {
 
-// The model's description of the format of Fixed.
-template <class Fixed>
-constexpr fixed_format format_of() {
-  using storage = typename Fixed::storage_type;
-  return {static_cast<int>(sizeof(storage)) * 8, std::is_signed_v<storage>, Fixed::fraction_bits};
-}
-
-template <class Fixed>
-constexpr std::uint64_t pattern_of(Fixed v) {
-  return static_cast<std::uint64_t>(
-      static_cast<std::make_unsigned_t<typename Fixed::storage_type>>(v.raw()));
-}
-
-// The value of a pattern of the format (modular: the conversion to a signed storage wraps).
-template <class Fixed>
-constexpr Fixed from_pattern(std::uint64_t pattern) {
-  return Fixed::from_raw(static_cast<typename Fixed::storage_type>(pattern));
-}
+using test_support::from_pattern;
+using test_support::pattern_of;
 
 // What the forms of one operation gave; an empty optional stands for a form not taken.
 template <class Fixed>
