@@ -17,8 +17,9 @@
 //                the name is also the kind of its lines in the oracle case file and the name of
 //                its oracle stream, so renaming a function changes its cases
 //   arity        1, or 2 for f(a, b)
-//   domain       where the checked form can have a value: whole_line, non_negative, positive or
-//                unit_interval (of the first argument; pow's rules are its model's)
+//   domain       where the checked form can have a value: whole_line, non_negative, positive,
+//                unit_interval, above_minus_one or open_unit_interval (of the first argument;
+//                pow's rules are its model's)
 //   libm         the C library's function of the same meaning, which the fuzzers and the perf
 //                suite compare with on long double and double: std::name where <cmath> has it,
 //                else one written in namespace test_support::libm_equivalent below
@@ -49,7 +50,8 @@
 #define FIXEDPOINT_ROOT_FUNCTIONS(X)                                                            \
   X(roots, sqrt,  1, non_negative, std::sqrt,  positive_binades(-16, 14), no_argument())        \
   X(roots, cbrt,  1, whole_line,   std::cbrt,  signed_binades(-16, 14),   no_argument())        \
-  X(roots, hypot, 2, whole_line,   std::hypot, signed_binades(-16, 14),   signed_binades(-16, 14))
+  X(roots, hypot, 2, whole_line,   std::hypot, signed_binades(-16, 14),   signed_binades(-16, 14)) \
+  X(roots, rsqrt, 1, positive,     libm_equivalent::rsqrt, positive_binades(-16, 14), no_argument())
 
 #define FIXEDPOINT_CIRCULAR_FUNCTIONS(X)                                                        \
   X(circular, sin, 1, whole_line, std::sin, signed_binades(-16, 14), no_argument())             \
@@ -69,14 +71,25 @@
   X(exponential, log,   1, positive,   std::log,   log_uniform(-16.0, 14.9), no_argument())     \
   X(exponential, log2,  1, positive,   std::log2,  log_uniform(-16.0, 14.9), no_argument())     \
   X(exponential, log10, 1, positive,   std::log10, log_uniform(-16.0, 14.9), no_argument())     \
-  X(exponential, pow,   2, whole_line, std::pow,   log_uniform(-4.0, 4.0),   uniform(-3.5, 3.5))
+  X(exponential, pow,   2, whole_line, std::pow,   log_uniform(-4.0, 4.0),   uniform(-3.5, 3.5))  \
+  X(exponential, exp10, 1, whole_line, libm_equivalent::exp10, uniform(-4.5, 4.5), no_argument()) \
+  X(exponential, expm1, 1, whole_line, std::expm1, signed_binades(-16, 3),  no_argument())     \
+  X(exponential, log1p, 1, above_minus_one, std::log1p, signed_binades(-16, -1), no_argument())
+
+// The hyperbolic functions, decided by the exponential family's bracketing model.
+#define FIXEDPOINT_HYPERBOLIC_FUNCTIONS(X)                                                      \
+  X(exponential, sinh,  1, whole_line, std::sinh,  signed_binades(-16, 3),  no_argument())      \
+  X(exponential, cosh,  1, whole_line, std::cosh,  signed_binades(-16, 3),  no_argument())      \
+  X(exponential, tanh,  1, whole_line, std::tanh,  signed_binades(-16, 3),  no_argument())      \
+  X(exponential, atanh, 1, open_unit_interval, std::atanh, signed_binades(-16, -1), no_argument())
 // clang-format on
 
 #define FIXEDPOINT_ELEMENTARY_FUNCTIONS(X) \
   FIXEDPOINT_ROOT_FUNCTIONS(X)             \
   FIXEDPOINT_CIRCULAR_FUNCTIONS(X)         \
   FIXEDPOINT_INVERSE_CIRCULAR_FUNCTIONS(X) \
-  FIXEDPOINT_EXPONENTIAL_FUNCTIONS(X)
+  FIXEDPOINT_EXPONENTIAL_FUNCTIONS(X)      \
+  FIXEDPOINT_HYPERBOLIC_FUNCTIONS(X)
 
 // The enumerator of a line, for the enumerations made from the lists.
 #define FIXEDPOINT_FUNCTION_ENUMERATOR(family, name, ...) name,
@@ -88,7 +101,15 @@ enum class elementary_function { FIXEDPOINT_ELEMENTARY_FUNCTIONS(FIXEDPOINT_FUNC
 // exponential: exp, exp2, the logarithms and pow, decided by the bracketing model.
 enum class function_family { roots, circular, inverse_circular, exponential };
 
-enum class argument_domain { whole_line, non_negative, positive, unit_interval };
+// above_minus_one: x > -1; open_unit_interval: -1 < x < 1.
+enum class argument_domain {
+  whole_line,
+  non_negative,
+  positive,
+  unit_interval,
+  above_minus_one,
+  open_unit_interval
+};
 
 // How the perf suite (perf/elementary_arguments.cpp) draws one argument: values with 16 fraction
 // bits (exact in Q16.16, double and long_fixed). uniform and log_uniform (2^u for a uniform u)
@@ -134,8 +155,17 @@ struct elementary_descriptor {
   constexpr bool is_binary() const { return arity == 2; }
 };
 
-// The C library's equivalents of the functions that <cmath> does not have (none yet).
-namespace libm_equivalent {}
+// The C library's equivalents of the functions that <cmath> does not have.
+namespace libm_equivalent {
+template <class T>
+T exp10(T x) {
+  return std::pow(T{10}, x);
+}
+template <class T>
+T rsqrt(T x) {
+  return T{1} / std::sqrt(x);
+}
+}  // namespace libm_equivalent
 
 namespace detail {
 

@@ -123,6 +123,20 @@ reference_result root_reference(elementary_function f, std::int64_t a, std::int6
       nearest_square_root(root.get(), n.get());
       return from_root(root.get(), false);
     }
+    case elementary_function::rsqrt: {
+      // max() outside the domain (the limit at 0). Else the nearest integer to y = sqrt(2^96 / V)
+      // is floor((s + 1) / 2) for s = floor(2y) = floor(sqrt(floor(2^98 / V))).
+      if (a <= 0) return {std::numeric_limits<std::int64_t>::max(), true, false};
+      integer v;
+      set_raw(v.get(), a);
+      mpz_set_ui(n.get(), 1);
+      mpz_mul_2exp(n.get(), n.get(), 98);
+      mpz_fdiv_q(n.get(), n.get(), v.get());
+      mpz_sqrt(root.get(), n.get());
+      mpz_add_ui(root.get(), root.get(), 1);
+      mpz_fdiv_q_2exp(root.get(), root.get(), 1);
+      return from_root(root.get(), false);
+    }
     default:
       break;
   }
