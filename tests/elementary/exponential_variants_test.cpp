@@ -1,7 +1,7 @@
 // The exact cases, the domains, the saturations and the symmetries of exp10, expm1, log1p,
-// rsqrt and the hyperbolic functions, plain and checked, and their use in constant expressions.
-// The values in between are checked against MPFR (exp10, expm1, log1p and the hyperbolic
-// functions) and GMP (rsqrt) by the oracle tests.
+// rsqrt and the hyperbolic functions and their inverses, plain and checked, and their use in
+// constant expressions. The values in between are checked against MPFR (exp10, expm1, log1p and the
+// hyperbolic functions) and GMP (rsqrt) by the oracle tests.
 
 #include <gtest/gtest.h>
 
@@ -145,6 +145,12 @@ TEST(Hyperbolic, ExactValuesSaturationAndDomain) {
       {"atanh(-1), the pole", fn::atanh, -one, {lowest_raw, false}},
       {"atanh(2) is outside the domain", fn::atanh, 2 * one, {max_raw, false}},
       {"atanh(lowest())", fn::atanh, lowest_raw, {lowest_raw, false}},
+      {"asinh(0) = 0", fn::asinh, 0, {0, true}},
+      {"asinh(2^-32) = 2^-32", fn::asinh, 1, {1, true}},
+      {"acosh(1) = 0", fn::acosh, one, {0, true}},
+      {"acosh(1 - 2^-32) is outside the domain", fn::acosh, one - 1, {0, false}},
+      {"acosh(-2) is outside the domain", fn::acosh, -2 * one, {0, false}},
+      {"acosh(lowest())", fn::acosh, lowest_raw, {0, false}},
   };
   expect_cases(cases);
   // e^|x| / 2 = 2^31 - 2^-33 at |x| = 22.1807; 1 - tanh x = 2^-33 at x = 11.7835.
@@ -165,6 +171,7 @@ TEST(Hyperbolic, Symmetries) {
     EXPECT_EQ(fixedpoint::sinh(raw(-x)), -fixedpoint::sinh(raw(x))) << x;
     EXPECT_EQ(fixedpoint::cosh(raw(-x)), fixedpoint::cosh(raw(x))) << x;
     EXPECT_EQ(fixedpoint::tanh(raw(-x)), -fixedpoint::tanh(raw(x))) << x;
+    EXPECT_EQ(fixedpoint::asinh(raw(-x)), -fixedpoint::asinh(raw(x))) << x;
     if (x < one) {
       EXPECT_EQ(fixedpoint::atanh(raw(-x)), -fixedpoint::atanh(raw(x))) << x;
     }
@@ -181,6 +188,8 @@ TEST(ExponentialVariants, AreConstantExpressions) {
   static_assert(fixedpoint::to_raw(fixedpoint::cosh(long_fixed(0))) == one);
   static_assert(fixedpoint::to_raw(fixedpoint::tanh(long_fixed(20))) == one);
   static_assert(!fixedpoint::checked_atanh(long_fixed(1)).has_value());
+  static_assert(fixedpoint::asinh(long_fixed(-3)) == -fixedpoint::asinh(long_fixed(3)));
+  static_assert(fixedpoint::to_raw(fixedpoint::acosh(long_fixed(1))) == 0);
   SUCCEED();
 }
 

@@ -18,7 +18,8 @@
 //                its oracle stream, so renaming a function changes its cases
 //   arity        1, or 2 for f(a, b)
 //   domain       where the checked form can have a value: whole_line, non_negative, positive,
-//                unit_interval, above_minus_one or open_unit_interval (of the first argument;
+//                unit_interval, above_minus_one, at_least_one or open_unit_interval (of the
+//                first argument;
 //                pow's rules are its model's)
 //   libm         the C library's function of the same meaning, which the fuzzers and the perf
 //                suite compare with on long double and double: std::name where <cmath> has it,
@@ -81,6 +82,8 @@
   X(exponential, sinh,  1, whole_line, std::sinh,  signed_binades(-16, 3),  no_argument())      \
   X(exponential, cosh,  1, whole_line, std::cosh,  signed_binades(-16, 3),  no_argument())      \
   X(exponential, tanh,  1, whole_line, std::tanh,  signed_binades(-16, 3),  no_argument())      \
+  X(exponential, asinh, 1, whole_line, std::asinh, signed_binades(-16, 14), no_argument())      \
+  X(exponential, acosh, 1, at_least_one, std::acosh, positive_binades(0, 14), no_argument())    \
   X(exponential, atanh, 1, open_unit_interval, std::atanh, signed_binades(-16, -1), no_argument())
 // clang-format on
 
@@ -101,13 +104,14 @@ enum class elementary_function { FIXEDPOINT_ELEMENTARY_FUNCTIONS(FIXEDPOINT_FUNC
 // exponential: exp, exp2, the logarithms and pow, decided by the bracketing model.
 enum class function_family { roots, circular, inverse_circular, exponential };
 
-// above_minus_one: x > -1; open_unit_interval: -1 < x < 1.
+// above_minus_one: x > -1; at_least_one: x >= 1; open_unit_interval: -1 < x < 1.
 enum class argument_domain {
   whole_line,
   non_negative,
   positive,
   unit_interval,
   above_minus_one,
+  at_least_one,
   open_unit_interval
 };
 

@@ -1,7 +1,8 @@
 // The arguments of the exponential family: for exp, exp2, exp10, expm1 and the hyperbolic
 // functions near 0 and near the saturation thresholds (and tanh's last step below 1), near the
 // reduction's boundaries (multiples of ln 2, whole numbers); for log1p and atanh near 0 and near
-// the poles, and outside the domain; for the
+// the poles, and outside the domain; for asinh and acosh near 0 and 1, near powers of two, the
+// top of the range and (acosh) below 1; for the
 // logarithms near 1, powers of two and powers of ten, and outside the domain; for pow, bases and
 // exponents that make y log2 x land near the ends of the range, whole and half exponents of
 // negative and power-of-two bases, and the exact midpoints.
@@ -119,6 +120,23 @@ std::int64_t random_elementary_argument(elementary_function f, case_random& rand
           return near(random, multiple_of_ln2(random.between(-34, 31)));
         default:
           return random.between(-23 * one, 23 * one);
+      }
+    case elementary_function::asinh:
+    case elementary_function::acosh:
+      switch (family) {
+        case 0:
+          return static_cast<std::int64_t>(random.next());  // acosh: half outside the domain
+        case 1:
+        case 2:
+          return near(random, f == elementary_function::acosh ? one : 0);
+        case 3:
+          return near(random, INT64_MAX);
+        case 4:
+          return near(random, std::int64_t{1} << random.between(0, 62));
+        default:
+          return random.coin() || f == elementary_function::acosh
+                     ? positive_of_random_width(random)
+                     : -positive_of_random_width(random);
       }
     case elementary_function::log1p:
     case elementary_function::atanh:
