@@ -57,7 +57,9 @@
 #define FIXEDPOINT_CIRCULAR_FUNCTIONS(X)                                                        \
   X(circular, sin, 1, whole_line, std::sin, signed_binades(-16, 14), no_argument())             \
   X(circular, cos, 1, whole_line, std::cos, signed_binades(-16, 14), no_argument())             \
-  X(circular, tan, 1, whole_line, std::tan, signed_binades(-16, 14), no_argument())
+  X(circular, tan, 1, whole_line, std::tan, signed_binades(-16, 14), no_argument())             \
+  X(circular, sinpi, 1, whole_line, libm_equivalent::sinpi, signed_binades(-16, 14), no_argument()) \
+  X(circular, cospi, 1, whole_line, libm_equivalent::cospi, signed_binades(-16, 14), no_argument())
 
 #define FIXEDPOINT_INVERSE_CIRCULAR_FUNCTIONS(X)                                                \
   X(inverse_circular, asin,  1, unit_interval, std::asin,  unit_interval(),        no_argument()) \
@@ -164,6 +166,16 @@ namespace libm_equivalent {
 template <class T>
 T exp10(T x) {
   return std::pow(T{10}, x);
+}
+// sin(pi x) and cos(pi x), with x reduced modulo 2 first (exact in floating point), as a user
+// without sinpi would.
+template <class T>
+T sinpi(T x) {
+  return std::sin(std::acos(T{-1}) * std::fmod(x, T{2}));
+}
+template <class T>
+T cospi(T x) {
+  return std::cos(std::acos(T{-1}) * std::fmod(x, T{2}));
 }
 template <class T>
 T rsqrt(T x) {

@@ -17,3 +17,4 @@
 #include "fixed/elementary/reciprocal_root.hpp"
 #include "fixed/elementary/roots.hpp"
 #include "fixed/elementary/trigonometric.hpp"
+#include "fixed/elementary/trigonometric_variants.hpp"

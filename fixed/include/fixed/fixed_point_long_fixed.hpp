@@ -4,7 +4,8 @@
 // by its raw value, unchanged (to_long_fixed, to_q32_32), and every elementary function of
 // long_fixed takes a q32_32 with the same result, bit for bit, as the long_fixed of the same
 // raw value. sqrt and checked_sqrt are those of every format (fixed_point_sqrt.hpp), which give
-// long_fixed's results for q32_32.
+// long_fixed's results for q32_32. sincos, whose result is a pair of long_fixed, has no q32_32
+// form.
 //
 // The overloads are templates that take exactly q32_32, so that a call with a long_fixed or with
 // an integer (sqrt(2)) still finds long_fixed's function alone.
@@ -67,6 +68,18 @@ FIXEDPOINT_Q32_32_UNARY(tan)
 FIXEDPOINT_Q32_32_UNARY(asin)
 FIXEDPOINT_Q32_32_UNARY(acos)
 FIXEDPOINT_Q32_32_UNARY(atan)
+FIXEDPOINT_Q32_32_UNARY(rsqrt)
+FIXEDPOINT_Q32_32_UNARY(exp10)
+FIXEDPOINT_Q32_32_UNARY(expm1)
+FIXEDPOINT_Q32_32_UNARY(log1p)
+FIXEDPOINT_Q32_32_UNARY(sinh)
+FIXEDPOINT_Q32_32_UNARY(cosh)
+FIXEDPOINT_Q32_32_UNARY(tanh)
+FIXEDPOINT_Q32_32_UNARY(asinh)
+FIXEDPOINT_Q32_32_UNARY(acosh)
+FIXEDPOINT_Q32_32_UNARY(atanh)
+FIXEDPOINT_Q32_32_UNARY(sinpi)
+FIXEDPOINT_Q32_32_UNARY(cospi)
 FIXEDPOINT_Q32_32_BINARY(hypot)
 FIXEDPOINT_Q32_32_BINARY(pow)
 FIXEDPOINT_Q32_32_BINARY(atan2)

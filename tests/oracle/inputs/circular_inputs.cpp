@@ -137,6 +137,18 @@ arguments random_circular_arguments(circular_function f, case_random& random) {
         if (random.coin()) args.a = -args.a;
       }
       break;
+    case circular_function::sinpi:
+    case circular_function::cospi:
+      if (pick < 2) {
+        args.a = signed_offset(random, 34);  // near 0, up to 4 in magnitude
+      } else if (pick < 6) {
+        // Near a multiple of 1/4 (the multiples of 1/2 exact, the odd ones +-sqrt(2)/2), up to
+        // the largest argument, the offset of a few units or many.
+        args.a = static_cast<std::int64_t>(random.bits(random.coin() ? 33 : 6) << 30) +
+                 signed_offset(random, random.coin() ? 2 : 30);
+        if (random.coin()) args.a = -args.a;
+      }
+      break;
     case circular_function::asin:
     case circular_function::acos:
       if (pick < 3) {

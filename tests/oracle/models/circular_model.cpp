@@ -72,6 +72,12 @@ void evaluate(circular_function f, std::int64_t a, std::int64_t b, mpfr_ptr y) {
     case circular_function::tan:
       mpfr_tan(y, x.get(), MPFR_RNDN);
       break;
+    case circular_function::sinpi:
+      mpfr_sinpi(y, x.get(), MPFR_RNDN);
+      break;
+    case circular_function::cospi:
+      mpfr_cospi(y, x.get(), MPFR_RNDN);
+      break;
     case circular_function::asin:
       mpfr_asin(y, x.get(), MPFR_RNDN);
       break;

@@ -17,6 +17,7 @@
 
 #include "fixed/elementary/inverse_trigonometric.hpp"
 #include "fixed/elementary/trigonometric.hpp"
+#include "fixed/elementary/trigonometric_variants.hpp"
 #include "fixed/long_fixed.hpp"
 #include "oracle/inputs/circular_hard_cases.hpp"
 #include "oracle/inputs/elementary_inputs.hpp"
@@ -89,6 +90,10 @@ elementary::scaled_approximation<L> approximation(circular_function f,
       return elementary::approximate_circular<circular_function::cosine, L>(args.a);
     case oracle::circular_function::tan:
       return elementary::approximate_circular<circular_function::tangent, L>(args.a);
+    case oracle::circular_function::sinpi:
+      return elementary::approximate_circular_pi<circular_function::sine, L>(args.a);
+    case oracle::circular_function::cospi:
+      return elementary::approximate_circular_pi<circular_function::cosine, L>(args.a);
     case oracle::circular_function::asin:
       return elementary::approximate_inverse<inverse_function::arcsine, L>(args.a);
     case oracle::circular_function::acos:
