@@ -50,25 +50,35 @@ constexpr working<L> working_magnitude(std::int64_t raw) noexcept {
   return shift_left(working<L>::from_u64(magnitude(raw)), working_fraction_bits<L> - 32);
 }
 
-// 10^x for x = raw / 2^32 in [-10, 10), not a whole number from 0 to 9, at L limbs.
-template <std::size_t L, bool Last>
-constexpr std::optional<function_result> exp10_attempt(std::int64_t raw) noexcept {
+// 10^x for x = raw / 2^32 in [-10, 10) at L limbs, within 109 units (bound at the top).
+template <std::size_t L>
+constexpr scaled_approximation<L> exp10_approximation(std::int64_t raw) noexcept {
   const working<L> t = multiply(working_magnitude<L>(raw), from_table<L>(tables::ln_10));
   scaled_approximation<L> a = exp_approximation(t, raw < 0);
   a.error = 109;
-  return round_approximation<L, Last>(a);
+  return a;
 }
 
-// e^x - 1 for x = raw / 2^32 in [-23, 22) other than 0, at L limbs.
-template <std::size_t L, bool Last>
-constexpr std::optional<function_result> expm1_attempt(std::int64_t raw) noexcept {
+// e^x - 1 for x = raw / 2^32 in [-23, 22) other than 0 at L limbs, within 85 units (x > 0) or
+// 44 (x < 0) (bound at the top).
+template <std::size_t L>
+constexpr scaled_approximation<L> expm1_approximation(std::int64_t raw) noexcept {
   const scaled_approximation<L> e = exp_approximation(working_magnitude<L>(raw), raw < 0);
   if (e.exponent >= 0)
-    return round_approximation<L, Last>(
-        {e.mantissa - shift_right(working_one<L>, static_cast<unsigned>(e.exponent)), 85,
-         e.exponent, false});
-  return round_approximation<L, Last>(
-      {working_one<L> - shift_right(e.mantissa, static_cast<unsigned>(-e.exponent)), 44, 0, true});
+    return {e.mantissa - shift_right(working_one<L>, static_cast<unsigned>(e.exponent)), 85,
+            e.exponent, false};
+  return {working_one<L> - shift_right(e.mantissa, static_cast<unsigned>(-e.exponent)), 44, 0,
+          true};
+}
+
+template <std::size_t L, bool Last>
+constexpr std::optional<function_result> exp10_attempt(std::int64_t raw) noexcept {
+  return round_approximation<L, Last>(exp10_approximation<L>(raw));
+}
+
+template <std::size_t L, bool Last>
+constexpr std::optional<function_result> expm1_attempt(std::int64_t raw) noexcept {
+  return round_approximation<L, Last>(expm1_approximation<L>(raw));
 }
 
 // 10^x correctly rounded. Saturates to max() from x = 9.3319 on (10^x >= 2^31 - 2^-33); 0 below

@@ -46,31 +46,42 @@ namespace fixedpoint::detail::elementary {
 
 enum class hyperbolic_function { sine, cosine };
 
-// sinh(x) or cosh(x) for x = raw / 2^32 with 0 < |x| < 23, at L limbs (bound at the top).
-template <hyperbolic_function F, std::size_t L, bool Last>
-constexpr std::optional<function_result> sinh_cosh_attempt(std::int64_t raw) noexcept {
+// sinh(x) or cosh(x) for x = raw / 2^32 with 0 < |x| < 23, at L limbs, within 129 units (bound
+// at the top).
+template <hyperbolic_function F, std::size_t L>
+constexpr scaled_approximation<L> sinh_cosh_approximation(std::int64_t raw) noexcept {
   const working<L> x = working_magnitude<L>(raw);
   const scaled_approximation<L> up = exp_approximation(x, false);
   const scaled_approximation<L> down = exp_approximation(x, true);
   const working<L> down_aligned =
       shift_right(down.mantissa, static_cast<unsigned>(up.exponent - down.exponent));
   if constexpr (F == hyperbolic_function::sine)
-    return round_approximation<L, Last>(
-        {up.mantissa - down_aligned, 129, up.exponent - 1, raw < 0});
+    return {up.mantissa - down_aligned, 129, up.exponent - 1, raw < 0};
   else
-    return round_approximation<L, Last>({up.mantissa + down_aligned, 129, up.exponent - 1, false});
+    return {up.mantissa + down_aligned, 129, up.exponent - 1, false};
 }
 
-// tanh(x) for x = raw / 2^32 with 0 < |x| < 12, at L limbs (bound at the top).
-template <std::size_t L, bool Last>
-constexpr std::optional<function_result> tanh_attempt(std::int64_t raw) noexcept {
+// tanh(x) for x = raw / 2^32 with 0 < |x| < 12, at L limbs, within 5766 units of the circular
+// format (bound at the top).
+template <std::size_t L>
+constexpr scaled_approximation<L> tanh_approximation(std::int64_t raw) noexcept {
   const scaled_approximation<L> e =
       exp_approximation(shift_left(working_magnitude<L>(raw), 1), true);
   constexpr unsigned extra_bits = wide_fraction<L>::fraction_bits - working_fraction_bits<L>;
   const wide_fraction<L> b{
       shift_left(shift_right(e.mantissa, static_cast<unsigned>(-e.exponent)), extra_bits)};
   const wide_fraction<L> one = wide_fraction<L>::one();
-  return round_approximation<L, Last>(approximation(quotient(one - b, one + b), 0, 5766, raw < 0));
+  return approximation(quotient(one - b, one + b), 0, 5766, raw < 0);
+}
+
+template <hyperbolic_function F, std::size_t L, bool Last>
+constexpr std::optional<function_result> sinh_cosh_attempt(std::int64_t raw) noexcept {
+  return round_approximation<L, Last>(sinh_cosh_approximation<F, L>(raw));
+}
+
+template <std::size_t L, bool Last>
+constexpr std::optional<function_result> tanh_attempt(std::int64_t raw) noexcept {
+  return round_approximation<L, Last>(tanh_approximation<L>(raw));
 }
 
 // sinh or cosh correctly rounded: from |x| = 22.18 on (e^|x| / 2 >= 2^31 - 2^-33) saturated,

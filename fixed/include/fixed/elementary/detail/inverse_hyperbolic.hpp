@@ -57,9 +57,10 @@ namespace fixedpoint::detail::elementary {
 
 enum class inverse_hyperbolic_function { sine, cosine };
 
-// asinh(x) for x = raw / 2^32 other than 0, or acosh(x) for x > 1, at L limbs (bound at the top).
-template <inverse_hyperbolic_function F, std::size_t L, bool Last>
-constexpr std::optional<function_result> asinh_acosh_attempt(std::int64_t raw) noexcept {
+// asinh(x) for x = raw / 2^32 other than 0, or acosh(x) for x > 1, at L limbs, within 40 units
+// (bound at the top).
+template <inverse_hyperbolic_function F, std::size_t L>
+constexpr scaled_approximation<L> asinh_acosh_approximation(std::int64_t raw) noexcept {
   const std::uint64_t v = magnitude(raw);
   const uint128 v_squared = multiply_64(v, v);
   const uint128 n = F == inverse_hyperbolic_function::sine ? v_squared + uint128{0, 1}
@@ -85,17 +86,26 @@ constexpr std::optional<function_result> asinh_acosh_attempt(std::int64_t raw) n
   // k >= 0 (the bound at the top).
   const working<L> log_y =
       log_m + multiply_by(from_table<L>(tables::ln_2), static_cast<std::uint64_t>(k));
-  return round_approximation<L, Last>(
-      {log_y, 40, 0, F == inverse_hyperbolic_function::sine && raw < 0});
+  return {log_y, 40, 0, F == inverse_hyperbolic_function::sine && raw < 0};
 }
 
-// atanh(x) for x = raw / 2^32 with 0 < |x| < 1, at L limbs (bound at the top).
-template <std::size_t L, bool Last>
-constexpr std::optional<function_result> atanh_attempt(std::int64_t raw) noexcept {
+template <inverse_hyperbolic_function F, std::size_t L, bool Last>
+constexpr std::optional<function_result> asinh_acosh_attempt(std::int64_t raw) noexcept {
+  return round_approximation<L, Last>(asinh_acosh_approximation<F, L>(raw));
+}
+
+// atanh(x) for x = raw / 2^32 with 0 < |x| < 1, at L limbs, within 78 units (bound at the top).
+template <std::size_t L>
+constexpr scaled_approximation<L> atanh_approximation(std::int64_t raw) noexcept {
   const std::uint64_t v = magnitude(raw);
   const scaled_approximation<L> above = log_approximation<L>((std::uint64_t{1} << 32) + v);
   const scaled_approximation<L> below = log_approximation<L>((std::uint64_t{1} << 32) - v);
-  return round_approximation<L, Last>({above.mantissa + below.mantissa, 78, -1, raw < 0});
+  return {above.mantissa + below.mantissa, 78, -1, raw < 0};
+}
+
+template <std::size_t L, bool Last>
+constexpr std::optional<function_result> atanh_attempt(std::int64_t raw) noexcept {
+  return round_approximation<L, Last>(atanh_approximation<L>(raw));
 }
 
 // asinh x correctly rounded, for every x.
