@@ -61,7 +61,8 @@ class RootOracle : public ::testing::TestWithParam<std::tuple<root_member, int>>
 TEST_P(RootOracle, IsTheExactRootRoundedToNearest) {
   const elementary_function f = std::get<0>(GetParam()).function();
   const int shard = std::get<1>(GetParam());
-  oracle::oracle_run run(std::string(test_support::name_of(f)), shard);
+  oracle::oracle_run run(std::string(test_support::name_of(f)), shard,
+                         oracle::case_share_divisor(f));
   for (std::uint64_t index = run.first(); index < run.end(); ++index) {
     oracle::case_random random = run.random_for(index);
     const oracle::arguments args = oracle::random_arguments(f, random);
@@ -146,7 +147,8 @@ class CircularOracle : public ::testing::TestWithParam<std::tuple<circular_funct
 
 TEST_P(CircularOracle, IsTheExactValueRoundedToNearestWithinTheClaimedBounds) {
   const auto [f, shard] = GetParam();
-  oracle::oracle_run run(std::string(oracle::name_of(f)), shard);
+  oracle::oracle_run run(std::string(oracle::name_of(f)), shard,
+                         oracle::case_share_divisor(oracle::listed(f)));
   for (std::uint64_t index = run.first(); index < run.end(); ++index) {
     oracle::case_random random = run.random_for(index);
     const oracle::arguments args = oracle::random_circular_arguments(f, random);
