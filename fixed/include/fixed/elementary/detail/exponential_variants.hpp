@@ -28,7 +28,10 @@
 // bits beyond the rounding position, which the structured near-ties close to 0 (expm1(x) 2^32 =
 // V + V^2 / 2^33 + ..., ln(1 + x) 2^32 = V - V^2 / 2^33 + ..., whose first terms can sum to a
 // half) do not contradict: the next term, V^3 / (3 2^65) or so, keeps them far above 2^-380
-// units from the midpoint.
+// units from the midpoint. The nearest that the search of
+// tests/oracle/tools/elementary_hard_case_search.cpp found
+// (tests/elementary/elementary_hard_cases.hpp) lie 2^-33.9 (exp10), 2^-37.4 (expm1) and 2^-30.8
+// (log1p) units from a midpoint, which the attempt at 128 bits decides.
 
 #include <cstddef>
 #include <cstdint>

@@ -29,7 +29,10 @@
 // rounding position. The structured near-ties close to 0 (sinh(x) 2^32 = V + V^3 / (6 2^64) + ...,
 // tanh(x) 2^32 = V - V^3 / (3 2^64) + ..., cosh(x) 2^32 = 2^32 + V^2 / 2^33 + ...) do not
 // contradict it: where the first terms sum to a half, the next keeps the value far above
-// 2^-380 units from the midpoint.
+// 2^-380 units from the midpoint. The nearest that the search of
+// tests/oracle/tools/elementary_hard_case_search.cpp found
+// (tests/elementary/elementary_hard_cases.hpp) lie 2^-20.7 (sinh), 2^-36.6 (cosh) and 2^-34.4
+// (tanh) units from a midpoint, which the attempt at 128 bits decides.
 
 #include <cstddef>
 #include <cstdint>

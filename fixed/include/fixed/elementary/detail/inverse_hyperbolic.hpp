@@ -33,7 +33,10 @@
 // the precision until it holds none. That 512 bits always suffice is argued, not proven, as for
 // exp (exponential.hpp): near 0, asinh(x) 2^32 = V - V^3 / (6 2^64) + ... and atanh(x) 2^32 =
 // V + V^3 / (3 2^64) + ..., whose first terms can come near a half, the next term keeps the value
-// far above 2^-380 units from the midpoint.
+// far above 2^-380 units from the midpoint. The nearest that the search of
+// tests/oracle/tools/elementary_hard_case_search.cpp found
+// (tests/elementary/elementary_hard_cases.hpp) lie 2^-20.5 (asinh), 2^-21.0 (acosh) and 2^-20.9
+// (atanh) units from a midpoint, which the attempt at 128 bits decides.
 //
 // Outside the domain: acosh of x < 1 is 0 (acosh of the nearer end, 1); atanh is max() for
 // x >= 1 and lowest() for x <= -1 (the limits +-infinity at +-1). The checked forms are empty
