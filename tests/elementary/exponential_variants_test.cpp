@@ -151,6 +151,11 @@ TEST(Hyperbolic, ExactValuesSaturationAndDomain) {
       {"acosh(1 - 2^-32) is outside the domain", fn::acosh, one - 1, {0, false}},
       {"acosh(-2) is outside the domain", fn::acosh, -2 * one, {0, false}},
       {"acosh(lowest())", fn::acosh, lowest_raw, {0, false}},
+      // ln(2^31 + sqrt(2^62 + 1)) 2^32 = 95265423098.226, and the values at max() within 2^-30 of
+      // it.
+      {"asinh(lowest())", fn::asinh, lowest_raw, {-95'265'423'098, true}},
+      {"asinh(max())", fn::asinh, max_raw, {95'265'423'098, true}},
+      {"acosh(max())", fn::acosh, max_raw, {95'265'423'098, true}},
   };
   expect_cases(cases);
   // e^|x| / 2 = 2^31 - 2^-33 at |x| = 22.1807; 1 - tanh x = 2^-33 at x = 11.7835.

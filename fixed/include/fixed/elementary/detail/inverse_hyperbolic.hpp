@@ -18,8 +18,8 @@
 //     first shrinking the 7 w by at least half: 5.5 w in all. Shifted left by 1 or 2 bits into [1,
 //     2) (at most 22 w), then moved to the working format (a floor: 22 w / 64 + 1 u < 1.35 u), it
 //     is the mantissa m with y = m 2^k. ln y = k ln 2 + ln m: log_of_normalised within 6.01 u of ln
-//     m', m' within 1.35 u of m (and m >= 1), and 0 <= k <= 31 (j >= 33, as N >= 2^64 or V > 2^32)
-//     times ln 2' (a unit below): within 38.4 u, 40 in all.
+//     m', m' within 1.35 u of m (and m >= 1), and 0 <= k <= 32 (j >= 33, as N >= 2^64 or V > 2^32;
+//     32 only for asinh of lowest()) times ln 2' (a unit below): within 39.4 u, 40 in all.
 //   - atanh |x| = (ln(1 + |x|) - ln(1 - |x|)) / 2 for |x| < 1, where 1 + |x| and 1 - |x| are
 //     the exact raw values 2^32 + V and 2^32 - V: log_approximation gives |ln(1 + |x|)| and
 //     |ln(1 - |x|)| (the second logarithm negative) within 39 units each; their sum, halved by
