@@ -85,7 +85,8 @@ TEST(ExponentialVariants, ExactValuesDomainAndSaturation) {
   };
   expect_cases(cases);
   std::int64_t power_of_ten = one;
-  for (int n = 0; n <= 9; ++n, power_of_ten *= 10) {
+  for (int n = 0; n <= 9; ++n) {
+    if (n > 0) power_of_ten *= 10;
     const unary_case exact[] = {{"10^n exactly", fn::exp10, n * one, {power_of_ten, true}}};
     expect_cases(exact);
   }

@@ -32,8 +32,8 @@ bool approximation_of(elementary_function f, std::int64_t x,
                       elementary::scaled_approximation<L>& a) {
   using elementary::hyperbolic_function;
   using elementary::inverse_hyperbolic_function;
-  const std::int64_t magnitude = x < 0 ? -x : x;
   if (x == 0 || x == INT64_MIN) return false;
+  const std::int64_t magnitude = x < 0 ? -x : x;
   switch (f) {
     case elementary_function::exp10:
       if (x < -10 * one || x >= 10 * one) return false;
