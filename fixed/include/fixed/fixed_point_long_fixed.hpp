@@ -5,7 +5,8 @@
 // long_fixed takes a q32_32 with the same result, bit for bit, as the long_fixed of the same
 // raw value. The sixteen of the list (sqrt to atan2) are those of every format
 // (fixed_point_sqrt.hpp, fixed_point_roots.hpp, fixed_point_exponential.hpp, ...), whose Q32.32
-// results are long_fixed's; a function that long_fixed has alone is forwarded here.
+// results are long_fixed's; the functions that long_fixed alone has are forwarded here. sincos,
+// whose result is a pair of long_fixed, has no q32_32 form.
 //
 // The forwarding overloads are templates that take exactly q32_32, so that a call with a
 // long_fixed or with an integer (sqrt(2)) still finds long_fixed's function alone.
@@ -61,6 +62,19 @@ constexpr std::optional<q32_32> optional_q32_32(std::optional<long_fixed> v) noe
   constexpr std::optional<T> checked_##f(T x, T y) noexcept {                        \
     return detail::optional_q32_32(checked_##f(to_long_fixed(x), to_long_fixed(y))); \
   }
+
+FIXEDPOINT_Q32_32_UNARY(rsqrt)
+FIXEDPOINT_Q32_32_UNARY(exp10)
+FIXEDPOINT_Q32_32_UNARY(expm1)
+FIXEDPOINT_Q32_32_UNARY(log1p)
+FIXEDPOINT_Q32_32_UNARY(sinh)
+FIXEDPOINT_Q32_32_UNARY(cosh)
+FIXEDPOINT_Q32_32_UNARY(tanh)
+FIXEDPOINT_Q32_32_UNARY(asinh)
+FIXEDPOINT_Q32_32_UNARY(acosh)
+FIXEDPOINT_Q32_32_UNARY(atanh)
+FIXEDPOINT_Q32_32_UNARY(sinpi)
+FIXEDPOINT_Q32_32_UNARY(cospi)
 
 #undef FIXEDPOINT_Q32_32_UNARY
 #undef FIXEDPOINT_Q32_32_BINARY

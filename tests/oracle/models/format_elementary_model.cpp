@@ -117,6 +117,42 @@ void function_value(elementary_function f, mpfr_ptr value, mpfr_srcptr x, mpfr_s
     case elementary_function::pow:
       mpfr_pow(value, x, y, mode);
       break;
+    case elementary_function::rsqrt:
+      mpfr_rec_sqrt(value, x, mode);
+      break;
+    case elementary_function::sinpi:
+      mpfr_sinpi(value, x, mode);
+      break;
+    case elementary_function::cospi:
+      mpfr_cospi(value, x, mode);
+      break;
+    case elementary_function::exp10:
+      mpfr_exp10(value, x, mode);
+      break;
+    case elementary_function::expm1:
+      mpfr_expm1(value, x, mode);
+      break;
+    case elementary_function::log1p:
+      mpfr_log1p(value, x, mode);
+      break;
+    case elementary_function::sinh:
+      mpfr_sinh(value, x, mode);
+      break;
+    case elementary_function::cosh:
+      mpfr_cosh(value, x, mode);
+      break;
+    case elementary_function::tanh:
+      mpfr_tanh(value, x, mode);
+      break;
+    case elementary_function::asinh:
+      mpfr_asinh(value, x, mode);
+      break;
+    case elementary_function::acosh:
+      mpfr_acosh(value, x, mode);
+      break;
+    case elementary_function::atanh:
+      mpfr_atanh(value, x, mode);
+      break;
   }
 }
 
