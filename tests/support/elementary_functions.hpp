@@ -79,9 +79,9 @@
   X(exponential, log2,  1, every_format,     positive,   std::log2,  log_uniform(-16.0, 14.9), no_argument())       \
   X(exponential, log10, 1, every_format,     positive,   std::log10, log_uniform(-16.0, 14.9), no_argument())       \
   X(exponential, pow,   2, every_format,     whole_line, std::pow,   log_uniform(-4.0, 4.0),   uniform(-3.5, 3.5))  \
-  X(exponential, exp10, 1, long_fixed_alone, whole_line, libm_equivalent::exp10, uniform(-4.5, 4.5), no_argument()) \
-  X(exponential, expm1, 1, long_fixed_alone, whole_line, std::expm1, signed_binades(-16, 3),  no_argument())        \
-  X(exponential, log1p, 1, long_fixed_alone, above_minus_one, std::log1p, signed_binades(-16, -1), no_argument())
+  X(exponential, exp10, 1, every_format,     whole_line, libm_equivalent::exp10, uniform(-4.5, 4.5), no_argument()) \
+  X(exponential, expm1, 1, every_format,     whole_line, std::expm1, signed_binades(-16, 3),  no_argument())        \
+  X(exponential, log1p, 1, every_format,     above_minus_one, std::log1p, signed_binades(-16, -1), no_argument())
 
 // The hyperbolic functions, decided by the exponential family's bracketing model.
 #define FIXEDPOINT_HYPERBOLIC_FUNCTIONS(X)                                                                     \

@@ -222,6 +222,16 @@ format_elementary_answer format_elementary(elementary_function f, const fixed_fo
     case elementary_function::log10:
       if (x_sign <= 0) return bound(format, true);
       break;
+    case elementary_function::log1p:
+      if (mpfr_cmp_si(x.get(), -1) <= 0) return bound(format, true);
+      break;
+    case elementary_function::expm1:
+      // Below -64, e^x - 1 lies within 2^-92 above -1, closer than any bracket at 16384 bits
+      // tells from -1 for x near -2^31; expm1(-64) lies in the same open interval (-1, -1 +
+      // 2^-66), which holds neither a multiple of 2^-F nor a midpoint for F up to 64, so it rounds
+      // the same way in every direction.
+      if (mpfr_cmp_si(x.get(), -64) < 0) mpfr_set_si(x.get(), -64, MPFR_RNDN);
+      break;
     case elementary_function::asin:
     case elementary_function::acos:
       if (mpfr_cmp_si(x.get(), 1) > 0 || mpfr_cmp_si(x.get(), -1) < 0)

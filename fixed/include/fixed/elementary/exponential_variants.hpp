@@ -9,32 +9,96 @@
 // x = 21.4876 on and is -1 below x = -22.87; log1p returns lowest() for x <= -1 (the limit
 // -infinity at -1). The checked forms are empty where the plain ones saturate or x is outside the
 // domain.
+//
+// Each function also takes a rounding mode (fixed/rounding.hpp) after its argument: the exact
+// value is then rounded once in that direction (toward zero, minus or plus infinity, or to
+// nearest), the saturation and domain rules staying those above.
 
 #include <optional>
 
 #include "fixed/elementary/detail/exponential_variants.hpp"
+#include "fixed/elementary/detail/output_format.hpp"
 #include "fixed/long_fixed.hpp"
+#include "fixed/rounding.hpp"
 
 namespace fixedpoint {
 
 constexpr long_fixed exp10(long_fixed x) noexcept {
-  return detail::elementary::exp10_result(x).plain();
+  return detail::elementary::exp10_result(to_raw(x)).plain();
 }
-constexpr long_fixed expm1(long_fixed x) noexcept {
-  return detail::elementary::expm1_result(x).plain();
-}
-constexpr long_fixed log1p(long_fixed x) noexcept {
-  return detail::elementary::log1p_result(x).plain();
-}
-// Empty where exp10 and expm1 saturate, and for log1p of x <= -1.
 constexpr std::optional<long_fixed> checked_exp10(long_fixed x) noexcept {
-  return detail::elementary::exp10_result(x).checked();
+  return detail::elementary::exp10_result(to_raw(x)).checked();
+}
+// Rounded in the direction mode.
+constexpr long_fixed exp10(long_fixed x, rounding mode) noexcept {
+  return detail::elementary::with_rounding(
+             mode,
+             [x]<rounding M>() {
+               return detail::elementary::exp10_result<detail::elementary::long_fixed_output, M>(
+                   to_raw(x));
+             })
+      .plain();
+}
+constexpr std::optional<long_fixed> checked_exp10(long_fixed x, rounding mode) noexcept {
+  return detail::elementary::with_rounding(
+             mode,
+             [x]<rounding M>() {
+               return detail::elementary::exp10_result<detail::elementary::long_fixed_output, M>(
+                   to_raw(x));
+             })
+      .checked();
+}
+
+constexpr long_fixed expm1(long_fixed x) noexcept {
+  return detail::elementary::expm1_result(to_raw(x)).plain();
 }
 constexpr std::optional<long_fixed> checked_expm1(long_fixed x) noexcept {
-  return detail::elementary::expm1_result(x).checked();
+  return detail::elementary::expm1_result(to_raw(x)).checked();
+}
+// Rounded in the direction mode.
+constexpr long_fixed expm1(long_fixed x, rounding mode) noexcept {
+  return detail::elementary::with_rounding(
+             mode,
+             [x]<rounding M>() {
+               return detail::elementary::expm1_result<detail::elementary::long_fixed_output, M>(
+                   to_raw(x));
+             })
+      .plain();
+}
+constexpr std::optional<long_fixed> checked_expm1(long_fixed x, rounding mode) noexcept {
+  return detail::elementary::with_rounding(
+             mode,
+             [x]<rounding M>() {
+               return detail::elementary::expm1_result<detail::elementary::long_fixed_output, M>(
+                   to_raw(x));
+             })
+      .checked();
+}
+
+constexpr long_fixed log1p(long_fixed x) noexcept {
+  return detail::elementary::log1p_result(to_raw(x)).plain();
 }
 constexpr std::optional<long_fixed> checked_log1p(long_fixed x) noexcept {
-  return detail::elementary::log1p_result(x).checked();
+  return detail::elementary::log1p_result(to_raw(x)).checked();
+}
+// Rounded in the direction mode.
+constexpr long_fixed log1p(long_fixed x, rounding mode) noexcept {
+  return detail::elementary::with_rounding(
+             mode,
+             [x]<rounding M>() {
+               return detail::elementary::log1p_result<detail::elementary::long_fixed_output, M>(
+                   to_raw(x));
+             })
+      .plain();
+}
+constexpr std::optional<long_fixed> checked_log1p(long_fixed x, rounding mode) noexcept {
+  return detail::elementary::with_rounding(
+             mode,
+             [x]<rounding M>() {
+               return detail::elementary::log1p_result<detail::elementary::long_fixed_output, M>(
+                   to_raw(x));
+             })
+      .checked();
 }
 
 }  // namespace fixedpoint

@@ -1,8 +1,9 @@
 #pragma once
 
 // The kernels of exp10, expm1 and log1p (exponential_variants.hpp), made of the pieces of exp and
-// log (exponential.hpp, logarithm.hpp): each result the exact value rounded once to the nearest
-// multiple of 2^-32 (ties to even), decided by the precision ladder at 64, 128, 256 and 512 bits.
+// log (exponential.hpp, logarithm.hpp): each result the exact value rounded once to a multiple of
+// 2^-F of the output format in the direction of the rounding mode (long_fixed's: 2^-32, to
+// nearest, ties to even), decided by the precision ladder at 64, 128, 256 and 512 bits.
 //
 // Method and error bounds, in units u = 2^-(64 L - 8) at L limbs (precision_ladder.hpp):
 //   - exp10(x) = e^t for t = x ln 10. t' = floor(|x| ln 10') is below t by less than 1 + |x| u
@@ -23,7 +24,8 @@
 // whole (lowest terms, q > 1) is irrational (10^p would be a q-th power of a rational, which asks
 // q to divide p). e^x - 1 and ln(1 + x) for a rational x other than 0 are transcendental
 // (Lindemann-Weierstrass), and expm1(0) = log1p(0) = 0 are returned first. So no true value is a
-// midpoint, and the interval shrinks with the precision until it holds none. That 512 bits
+// midpoint, nor (in a directed mode) a multiple of 2^-F for any F up to 32, and the interval
+// shrinks with the precision until it holds none. That 512 bits
 // always suffice is argued, not proven, as for exp (exponential.hpp): the heuristic of random
 // bits beyond the rounding position, which the structured near-ties close to 0 (expm1(x) 2^32 =
 // V + V^2 / 2^33 + ..., ln(1 + x) 2^32 = V - V^2 / 2^33 + ..., whose first terms can sum to a
@@ -41,9 +43,10 @@
 #include "fixed/elementary/detail/exponential.hpp"
 #include "fixed/elementary/detail/function_result.hpp"
 #include "fixed/elementary/detail/logarithm.hpp"
+#include "fixed/elementary/detail/output_format.hpp"
 #include "fixed/elementary/detail/precision_ladder.hpp"
 #include "fixed/elementary/detail/tables.hpp"
-#include "fixed/long_fixed.hpp"
+#include "fixed/rounding.hpp"
 
 namespace fixedpoint::detail::elementary {
 
@@ -74,53 +77,61 @@ constexpr scaled_approximation<L> expm1_approximation(std::int64_t raw) noexcept
           true};
 }
 
-template <std::size_t L, bool Last>
+template <output_format Out, rounding Mode, std::size_t L, bool Last>
 constexpr std::optional<function_result> exp10_attempt(std::int64_t raw) noexcept {
-  return round_approximation<L, Last>(exp10_approximation<L>(raw));
+  return round_approximation<Out, Mode, L, Last>(exp10_approximation<L>(raw));
 }
 
-template <std::size_t L, bool Last>
+template <output_format Out, rounding Mode, std::size_t L, bool Last>
 constexpr std::optional<function_result> expm1_attempt(std::int64_t raw) noexcept {
-  return round_approximation<L, Last>(expm1_approximation<L>(raw));
+  return round_approximation<Out, Mode, L, Last>(expm1_approximation<L>(raw));
 }
 
-// 10^x correctly rounded. Saturates to max() from x = 9.3319 on (10^x >= 2^31 - 2^-33); 0 below
-// x = -9.9336 (10^x < 2^-33).
-constexpr function_result exp10_result(long_fixed x) noexcept {
-  const std::int64_t raw = to_raw(x);
-  if (raw >= std::int64_t{10} << 32) return function_result::saturated(false);
-  if (raw < -(std::int64_t{10} << 32)) return function_result::value(0);  // 10^-10 < 2^-33
+// 10^x correctly rounded to Out in the direction Mode, for x = raw / 2^32. Saturates to max()
+// of long_fixed from x = 9.3319 on (10^x >= 2^31 - 2^-33; from 10 on in every format); below
+// x = -10, 10^x < 2^-33 rounds to 0, or to one unit where Mode rounds up; 10^n for a whole n
+// from 0 to 9 is exact.
+template <output_format Out = long_fixed_output, rounding Mode = rounding::to_nearest_even>
+constexpr function_result exp10_result(std::int64_t raw) noexcept {
+  if (raw >= std::int64_t{10} << 32) return function_result::saturated(false, Out);
+  if (raw < -(std::int64_t{10} << 32)) return tiny_result<Out, Mode>(false);
   if (raw >= 0 && (raw & 0xFFFF'FFFF) == 0) {  // 10^n exactly for n = 0 to 9
-    std::int64_t power = std::int64_t{1} << 32;
+    std::uint64_t power = 1;
     for (std::int64_t n = raw >> 32; n > 0; --n) power *= 10;
-    return function_result::value(power);
+    return exact_result<Out, Mode>(power, 0, false);
   }
   return correctly_rounded<1, 2, 4, 8>(
-      [raw]<std::size_t L, bool Last>() { return exp10_attempt<L, Last>(raw); });
+      [raw]<std::size_t L, bool Last>() { return exp10_attempt<Out, Mode, L, Last>(raw); });
 }
 
-// e^x - 1 correctly rounded. Saturates to max() from x = 21.4876 on (e^x - 1 >= 2^31 - 2^-33);
-// -1 below x = -22.87 (e^x < 2^-33).
-constexpr function_result expm1_result(long_fixed x) noexcept {
-  const std::int64_t raw = to_raw(x);
+// e^x - 1 correctly rounded to Out in the direction Mode, for x = raw / 2^32. Saturates to max()
+// of long_fixed from x = 21.4876 on (e^x - 1 >= 2^31 - 2^-33; from 22 on in every format); below
+// x = -23, e^x - 1 is within 2^-33 above -1 and rounds to -1, or to -1 + 2^-F where Mode rounds
+// the magnitude down.
+template <output_format Out = long_fixed_output, rounding Mode = rounding::to_nearest_even>
+constexpr function_result expm1_result(std::int64_t raw) noexcept {
   if (raw == 0) return function_result::value(0);
-  if (raw >= std::int64_t{22} << 32) return function_result::saturated(false);
-  if (raw < -(std::int64_t{23} << 32)) return function_result::value(-(std::int64_t{1} << 32));
+  if (raw >= std::int64_t{22} << 32) return function_result::saturated(false, Out);
+  if (raw < -(std::int64_t{23} << 32)) {
+    constexpr int f = Out.fraction_bits;
+    if constexpr (Mode == rounding::toward_zero || Mode == rounding::toward_positive)
+      return exact_result<Out, Mode>((std::uint64_t{1} << f) - 1, -f, true);
+    return exact_result<Out, Mode>(1, 0, true);
+  }
   return correctly_rounded<1, 2, 4, 8>(
-      [raw]<std::size_t L, bool Last>() { return expm1_attempt<L, Last>(raw); });
+      [raw]<std::size_t L, bool Last>() { return expm1_attempt<Out, Mode, L, Last>(raw); });
 }
 
-// ln(1 + x) correctly rounded, for x > -1; lowest() outside the domain (the limit -infinity at
-// x = -1).
-constexpr function_result log1p_result(long_fixed x) noexcept {
-  const std::int64_t raw = to_raw(x);
-  if (raw <= -(std::int64_t{1} << 32)) return log_outside_domain<long_fixed_output>;
+// ln(1 + x) correctly rounded to Out in the direction Mode, for x = raw / 2^32 > -1; lowest()
+// outside the domain (the limit -infinity at x = -1).
+template <output_format Out = long_fixed_output, rounding Mode = rounding::to_nearest_even>
+constexpr function_result log1p_result(std::int64_t raw) noexcept {
+  if (raw <= -(std::int64_t{1} << 32)) return log_outside_domain<Out>;
   if (raw == 0) return function_result::value(0);
   // (1 + x) 2^32, below 2^64.
   const std::uint64_t v = static_cast<std::uint64_t>(raw) + (std::uint64_t{1} << 32);
-  return correctly_rounded<1, 2, 4, 8>([v]<std::size_t L, bool Last>() {
-    return log_attempt<long_fixed_output, rounding::to_nearest_even, L, Last>(v);
-  });
+  return correctly_rounded<1, 2, 4, 8>(
+      [v]<std::size_t L, bool Last>() { return log_attempt<Out, Mode, L, Last>(v); });
 }
 
 }  // namespace fixedpoint::detail::elementary
