@@ -83,7 +83,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::optional<long_fixed> checked = test_support::checked(id, x);
     check_forms(what, result, checked);
     if (checked) check_near(what, result, f.libm_long_double(value_of(x_raw), 0.0L));
-    const bool increasing_only_for_positive = f.domain == test_support::argument_domain::positive;
+    // cosh, even, rises from 0 on.
+    const bool increasing_only_for_positive = f.domain == test_support::argument_domain::positive ||
+                                              id == test_support::elementary_function::cosh;
     if (x_raw != max_raw && (!increasing_only_for_positive || x_raw > 0)) {
       const long_fixed next = test_support::plain(id, long_fixed::from_raw(x_raw + 1));
       if (fixedpoint::to_raw(next) < fixedpoint::to_raw(result))

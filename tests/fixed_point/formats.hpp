@@ -54,8 +54,11 @@ std::vector<S> operands() {
     return values;
   } else {
     using U = std::make_unsigned_t<S>;
-    const std::uint64_t one = F < width<S> ? std::uint64_t{1} << F : 0;
-    const std::uint64_t half = F > 0 ? std::uint64_t{1} << (F - 1) : 0;
+    // The shifts under if constexpr, not a conditional, whose untaken side Clang warns of.
+    std::uint64_t one = 0;
+    std::uint64_t half = 0;
+    if constexpr (F < width<S>) one = std::uint64_t{1} << F;
+    if constexpr (F > 0) half = std::uint64_t{1} << (F - 1);
     for (const std::uint64_t centre :
          {std::uint64_t{0}, one, 0 - one, half, 0 - half,
           static_cast<std::uint64_t>(std::numeric_limits<S>::max()),

@@ -137,6 +137,20 @@ TEST(FixedPointLongFixed, ElementaryFunctionsGiveLongFixedsResults) {
       EXPECT_TRUE(same(asin(q), asin(l))) << raw;
       EXPECT_TRUE(same(acos(q), acos(l))) << raw;
       EXPECT_TRUE(same(atan(q), atan(l))) << raw;
+      EXPECT_TRUE(same(rsqrt(q), rsqrt(l))) << raw;
+      EXPECT_TRUE(same(exp10(q), exp10(l))) << raw;
+      EXPECT_TRUE(same(expm1(q), expm1(l))) << raw;
+      EXPECT_TRUE(same(log1p(q), log1p(l))) << raw;
+      EXPECT_TRUE(same(sinh(q), sinh(l))) << raw;
+      EXPECT_TRUE(same(cosh(q), cosh(l))) << raw;
+      EXPECT_TRUE(same(tanh(q), tanh(l))) << raw;
+      EXPECT_TRUE(same(asinh(q), asinh(l))) << raw;
+      EXPECT_TRUE(same(acosh(q), acosh(l))) << raw;
+      EXPECT_TRUE(same(atanh(q), atanh(l))) << raw;
+      EXPECT_TRUE(same(sinpi(q), sinpi(l))) << raw;
+      EXPECT_TRUE(same(cospi(q), cospi(l))) << raw;
+      EXPECT_TRUE(same_checked(checked_log1p(q), checked_log1p(l))) << raw;
+      EXPECT_TRUE(same_checked(checked_atanh(q), checked_atanh(l))) << raw;
       EXPECT_TRUE(same(hypot(q, q2), hypot(l, l2))) << raw;
       EXPECT_TRUE(same(pow(q, q2), pow(l, l2))) << raw;
       EXPECT_TRUE(same(atan2(q, q2), atan2(l, l2))) << raw;
@@ -159,8 +173,8 @@ TEST(FixedPointLongFixed, ElementaryFunctionsGiveLongFixedsResults) {
   }
 }
 
-// In every rounding mode too: q32_32's function (the one of every format) and long_fixed's with
-// a mode give the same result for the same raw value, each from its own entry point.
+// In every rounding mode too, for the functions of every format: q32_32's function and long_fixed's
+// with a mode give the same result for the same raw value, each from its own entry point.
 TEST(FixedPointLongFixed, ElementaryFunctionsInEveryModeGiveLongFixedsResults) {
   test_support::edge_operands operands(64);
   for (int i = 0; i < 200; ++i) {
@@ -179,9 +193,12 @@ TEST(FixedPointLongFixed, ElementaryFunctionsInEveryModeGiveLongFixedsResults) {
                       (!qc || qc->raw() == fixedpoint::to_raw(*lc)))
               << name << " " << raw;
         };
-#define FIXEDPOINT_COMPARE_IN_MODE(family, name, arity, ...)                                       \
+#define FIXEDPOINT_COMPARE_IN_MODE(family, name, arity, formats, ...)                              \
   [&](auto qv, auto lv) {                                                                          \
-    if constexpr (arity == 1) {                                                                    \
+    if constexpr (test_support::function_formats::formats !=                                       \
+                  test_support::function_formats::every_format) {                                  \
+      /* long_fixed's alone, without a mode */                                                     \
+    } else if constexpr (arity == 1) {                                                             \
       compare(#name, fixedpoint::name(qv, mode), fixedpoint::name(lv, mode),                       \
               fixedpoint::checked_##name(qv, mode), fixedpoint::checked_##name(lv, mode));         \
     } else {                                                                                       \

@@ -8,8 +8,13 @@
 
 #include "fixed/elementary/constants.hpp"
 #include "fixed/elementary/exponential.hpp"
+#include "fixed/elementary/exponential_variants.hpp"
+#include "fixed/elementary/hyperbolic.hpp"
+#include "fixed/elementary/inverse_hyperbolic.hpp"
 #include "fixed/elementary/inverse_trigonometric.hpp"
 #include "fixed/elementary/logarithm.hpp"
 #include "fixed/elementary/power.hpp"
+#include "fixed/elementary/reciprocal_root.hpp"
 #include "fixed/elementary/roots.hpp"
 #include "fixed/elementary/trigonometric.hpp"
+#include "fixed/elementary/trigonometric_variants.hpp"

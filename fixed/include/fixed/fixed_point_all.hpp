@@ -21,6 +21,7 @@
 #include "fixed/fixed_point_conversions.hpp"
 #include "fixed/fixed_point_distance_and_sign.hpp"
 #include "fixed/fixed_point_exponential.hpp"
+#include "fixed/fixed_point_exponential_variants.hpp"
 #include "fixed/fixed_point_format.hpp"
 #include "fixed/fixed_point_hash.hpp"
 #include "fixed/fixed_point_interpolation.hpp"

@@ -1,8 +1,8 @@
 // The arguments of the roots and the circular functions: anywhere; for the roots, values whose
-// root lies near a halfway point; for the circular functions, near 0, near multiples of pi/2 for
-// large arguments (sin, cos, tan), within a few units of tan's poles and saturation thresholds,
-// near the domain's ends (asin, acos), on and near the axes and the diagonals (atan2), and
-// outside the domain.
+// root lies near a halfway point (and powers of two for rsqrt); for the circular functions, near 0,
+// near multiples of pi/2 for large arguments (sin, cos, tan), within a few units of tan's poles and
+// saturation thresholds, near the domain's ends (asin, acos), on and near the axes and the
+// diagonals (atan2), and outside the domain.
 
 #include <cstdint>
 #include <limits>
@@ -91,6 +91,23 @@ arguments random_root_arguments(elementary_function f, case_random& random) {
       if (random.coin()) args.b = -args.b;
       break;
     }
+    case elementary_function::rsqrt: {
+      // Next to floor(2^98 / (2r + 1)^2) for r from 2^17 (V near 2^63) to 2^48 (V near 1), where
+      // the root is nearest r + 1/2; or a power of two (of 4: exact).
+      if (random.coin()) {
+        r.set_unsigned(2 * (random.bits(random.between(18, 48)) | (std::uint64_t{1} << 17)) + 1);
+        mpz_mul(r.get(), r.get(), r.get());
+        n.set_unsigned(1);
+        mpz_mul_2exp(n.get(), n.get(), 98);
+        mpz_fdiv_q(n.get(), n.get(), r.get());
+        if (mpz_sizeinbase(n.get(), 2) > 63) break;
+        args.a = non_negative_raw(n) + signed_offset(random, 2);
+      } else {
+        args.a = (std::int64_t{1} << random.between(0, 62)) + signed_offset(random, 1);
+      }
+      if (args.a <= 0) args.a = 1;
+      break;
+    }
     default:
       break;
   }
@@ -117,6 +134,18 @@ arguments random_circular_arguments(circular_function f, case_random& random) {
         if (offset < 0 || args.a <= std::numeric_limits<std::int64_t>::max() - offset) {
           args.a += offset;
         }
+        if (random.coin()) args.a = -args.a;
+      }
+      break;
+    case circular_function::sinpi:
+    case circular_function::cospi:
+      if (pick < 2) {
+        args.a = signed_offset(random, 34);  // near 0, up to 4 in magnitude
+      } else if (pick < 6) {
+        // Near a multiple of 1/4 (the multiples of 1/2 exact, the odd ones +-sqrt(2)/2), up to
+        // the largest argument, the offset of a few units or many.
+        args.a = static_cast<std::int64_t>(random.bits(random.coin() ? 33 : 6) << 30) +
+                 signed_offset(random, random.coin() ? 2 : 30);
         if (random.coin()) args.a = -args.a;
       }
       break;

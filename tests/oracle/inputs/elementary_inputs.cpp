@@ -1,5 +1,8 @@
-// The arguments of the exponential family: for exp and exp2 near 0 and near the saturation
-// thresholds, near the reduction's boundaries (multiples of ln 2, whole numbers); for the
+// The arguments of the exponential family: for exp, exp2, exp10, expm1 and the hyperbolic
+// functions near 0 and near the saturation thresholds (and tanh's last step below 1), near the
+// reduction's boundaries (multiples of ln 2, whole numbers); for log1p and atanh near 0 and near
+// the poles, and outside the domain; for asinh and acosh near 0 and 1, near powers of two, the
+// top of the range and (acosh) below 1; for the
 // logarithms near 1, powers of two and powers of ten, and outside the domain; for pow, bases and
 // exponents that make y log2 x land near the ends of the range, whole and half exponents of
 // negative and power-of-two bases, and the exact midpoints.
@@ -77,6 +80,81 @@ std::int64_t random_elementary_argument(elementary_function f, case_random& rand
           return near(random, one * random.between(-34, 32));
         default:
           return random.between(-34 * one, 32 * one);
+      }
+    case elementary_function::exp10:
+      switch (family) {
+        case 0:
+          return static_cast<std::int64_t>(random.next());
+        case 1:
+          return near(random, 0);
+        case 2:
+          return near(random, 40080333581LL);  // log10(2^31) 2^32, the top
+        case 3:
+          return near(random, -42666161554LL);  // log10(2^-33) 2^32, the bottom
+        case 4:
+        case 5:
+          return near(random, one * random.between(-10, 10));  // 10^n exactly, or rational
+        default:
+          return random.between(-10 * one, 10 * one);
+      }
+    case elementary_function::expm1:
+    case elementary_function::sinh:
+    case elementary_function::cosh:
+    case elementary_function::tanh:
+      switch (family) {
+        case 0:
+          return static_cast<std::int64_t>(random.next());  // anywhere, mostly saturated
+        case 1:
+        case 2:
+          return near(random, 0);
+        case 3:
+          // The top of the range: e^x - 1 = 2^31 and e^|x| / 2 = 2^31; tanh's last step below 1.
+          return near(random, f == elementary_function::expm1  ? 92288378628LL
+                              : f == elementary_function::tanh ? 50609756021LL
+                                                               : 95265423098LL);
+        case 4:
+          // expm1's bottom (e^x = 2^-33), the others' top negated.
+          return f == elementary_function::expm1 ? near(random, -98242467570LL)
+                                                 : -near(random, 95265423098LL);
+        case 5:
+          return near(random, multiple_of_ln2(random.between(-34, 31)));
+        default:
+          return random.between(-23 * one, 23 * one);
+      }
+    case elementary_function::asinh:
+    case elementary_function::acosh:
+      switch (family) {
+        case 0:
+          return static_cast<std::int64_t>(random.next());  // acosh: half outside the domain
+        case 1:
+        case 2:
+          return near(random, f == elementary_function::acosh ? one : 0);
+        case 3:
+          return near(random, INT64_MAX);
+        case 4:
+          return near(random, std::int64_t{1} << random.between(0, 62));
+        default:
+          return random.coin() || f == elementary_function::acosh
+                     ? positive_of_random_width(random)
+                     : -positive_of_random_width(random);
+      }
+    case elementary_function::log1p:
+    case elementary_function::atanh:
+      switch (family) {
+        case 0:
+          return static_cast<std::int64_t>(random.next());
+        case 1:
+        case 2:
+          return near(random, 0);
+        case 3:
+          return near(random, -one);  // the pole, and outside the domain below it
+        case 4:
+          return near(random, f == elementary_function::atanh ? one : INT64_MAX);
+        case 5:
+          return random.between(-one, one);
+        default:
+          return f == elementary_function::atanh ? random.between(-one + 1, one - 1)
+                                                 : positive_of_random_width(random) - one;
       }
     default: {  // the logarithms
       static constexpr std::int64_t powers_of_ten[] = {

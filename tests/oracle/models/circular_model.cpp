@@ -72,6 +72,12 @@ void evaluate(circular_function f, std::int64_t a, std::int64_t b, mpfr_ptr y) {
     case circular_function::tan:
       mpfr_tan(y, x.get(), MPFR_RNDN);
       break;
+    case circular_function::sinpi:
+      mpfr_sinpi(y, x.get(), MPFR_RNDN);
+      break;
+    case circular_function::cospi:
+      mpfr_cospi(y, x.get(), MPFR_RNDN);
+      break;
     case circular_function::asin:
       mpfr_asin(y, x.get(), MPFR_RNDN);
       break;
@@ -121,6 +127,20 @@ reference_result root_reference(elementary_function f, std::int64_t a, std::int6
       mpz_mul(n.get(), n.get(), n.get());
       mpz_addmul(n.get(), y.get(), y.get());
       nearest_square_root(root.get(), n.get());
+      return from_root(root.get(), false);
+    }
+    case elementary_function::rsqrt: {
+      // max() outside the domain (the limit at 0). Else the nearest integer to y = sqrt(2^96 / V)
+      // is floor((s + 1) / 2) for s = floor(2y) = floor(sqrt(floor(2^98 / V))).
+      if (a <= 0) return {std::numeric_limits<std::int64_t>::max(), true, false};
+      integer v;
+      set_raw(v.get(), a);
+      mpz_set_ui(n.get(), 1);
+      mpz_mul_2exp(n.get(), n.get(), 98);
+      mpz_fdiv_q(n.get(), n.get(), v.get());
+      mpz_sqrt(root.get(), n.get());
+      mpz_add_ui(root.get(), root.get(), 1);
+      mpz_fdiv_q_2exp(root.get(), root.get(), 1);
       return from_root(root.get(), false);
     }
     default:

@@ -100,6 +100,33 @@ void exponential_value(elementary_function f, mpfr_ptr value, mpfr_srcptr x, mpf
     case elementary_function::pow:
       mpfr_pow(value, x, y, mode);
       break;
+    case elementary_function::exp10:
+      mpfr_exp10(value, x, mode);
+      break;
+    case elementary_function::expm1:
+      mpfr_expm1(value, x, mode);
+      break;
+    case elementary_function::log1p:
+      mpfr_log1p(value, x, mode);
+      break;
+    case elementary_function::sinh:
+      mpfr_sinh(value, x, mode);
+      break;
+    case elementary_function::cosh:
+      mpfr_cosh(value, x, mode);
+      break;
+    case elementary_function::tanh:
+      mpfr_tanh(value, x, mode);
+      break;
+    case elementary_function::asinh:
+      mpfr_asinh(value, x, mode);
+      break;
+    case elementary_function::acosh:
+      mpfr_acosh(value, x, mode);
+      break;
+    case elementary_function::atanh:
+      mpfr_atanh(value, x, mode);
+      break;
     default:
       mpfr_set_nan(value);
       break;
@@ -107,9 +134,27 @@ void exponential_value(elementary_function f, mpfr_ptr value, mpfr_srcptr x, mpf
 }
 
 elementary_expectation expected_elementary(elementary_function f, std::int64_t x_raw) {
-  // The logarithms outside the domain and at the pole: lowest().
-  if (test_support::descriptor(f).domain == test_support::argument_domain::positive && x_raw <= 0)
-    return outside(lowest_raw);
+  using test_support::argument_domain;
+  constexpr std::int64_t one = std::int64_t{1} << 32;
+  // The logarithms outside the domain and at the pole (0, or -1 for log1p): lowest(); acosh
+  // below 1: 0, acosh(1); atanh at and beyond its poles +-1: the limit of the nearer one.
+  switch (test_support::descriptor(f).domain) {
+    case argument_domain::positive:
+      if (x_raw <= 0) return outside(lowest_raw);
+      break;
+    case argument_domain::above_minus_one:
+      if (x_raw <= -one) return outside(lowest_raw);
+      break;
+    case argument_domain::at_least_one:
+      if (x_raw < one) return outside(0);
+      break;
+    case argument_domain::open_unit_interval:
+      if (x_raw >= one) return outside(max_raw);
+      if (x_raw <= -one) return outside(lowest_raw);
+      break;
+    default:
+      break;
+  }
   return evaluate(f, x_raw, 0);
 }
 

@@ -2,10 +2,10 @@
 
 // The elementary functions' expected results, without any of the project's code: expected()
 // for every listed function, from its family's model: the roots' and the circular functions' in
-// circular_model.hpp, and here the exponential family's, exp, exp2, the logarithms and pow
-// restated in MPFR: the exact value of the function at x = raw / 2^32 (and y) rounded to the
-// nearest multiple of 2^-32, ties to even, with the domain and saturation values of the README's
-// table.
+// circular_model.hpp, and here the exponential family's, exp, exp2, exp10, expm1, the
+// logarithms, log1p, pow and the hyperbolic functions and their inverses restated in MPFR: the
+// exact value of the function at x = raw / 2^32 (and y) rounded to the nearest multiple of
+// 2^-32, ties to even, with the domain and saturation values of the README's table.
 //
 // The value is bracketed by MPFR's roundings down and up at 256 bits; the two are scaled by 2^32
 // and rounded to the nearest integer (ties to even). Where they differ the precision doubles,

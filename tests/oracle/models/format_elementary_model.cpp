@@ -117,6 +117,42 @@ void function_value(elementary_function f, mpfr_ptr value, mpfr_srcptr x, mpfr_s
     case elementary_function::pow:
       mpfr_pow(value, x, y, mode);
       break;
+    case elementary_function::rsqrt:
+      mpfr_rec_sqrt(value, x, mode);
+      break;
+    case elementary_function::sinpi:
+      mpfr_sinpi(value, x, mode);
+      break;
+    case elementary_function::cospi:
+      mpfr_cospi(value, x, mode);
+      break;
+    case elementary_function::exp10:
+      mpfr_exp10(value, x, mode);
+      break;
+    case elementary_function::expm1:
+      mpfr_expm1(value, x, mode);
+      break;
+    case elementary_function::log1p:
+      mpfr_log1p(value, x, mode);
+      break;
+    case elementary_function::sinh:
+      mpfr_sinh(value, x, mode);
+      break;
+    case elementary_function::cosh:
+      mpfr_cosh(value, x, mode);
+      break;
+    case elementary_function::tanh:
+      mpfr_tanh(value, x, mode);
+      break;
+    case elementary_function::asinh:
+      mpfr_asinh(value, x, mode);
+      break;
+    case elementary_function::acosh:
+      mpfr_acosh(value, x, mode);
+      break;
+    case elementary_function::atanh:
+      mpfr_atanh(value, x, mode);
+      break;
   }
 }
 
@@ -185,6 +221,16 @@ format_elementary_answer format_elementary(elementary_function f, const fixed_fo
     case elementary_function::log2:
     case elementary_function::log10:
       if (x_sign <= 0) return bound(format, true);
+      break;
+    case elementary_function::log1p:
+      if (mpfr_cmp_si(x.get(), -1) <= 0) return bound(format, true);
+      break;
+    case elementary_function::expm1:
+      // Below -64, e^x - 1 lies within 2^-92 above -1, closer than any bracket at 16384 bits
+      // tells from -1 for x near -2^31; expm1(-64) lies in the same open interval (-1, -1 +
+      // 2^-66), which holds neither a multiple of 2^-F nor a midpoint for F up to 64, so it rounds
+      // the same way in every direction.
+      if (mpfr_cmp_si(x.get(), -64) < 0) mpfr_set_si(x.get(), -64, MPFR_RNDN);
       break;
     case elementary_function::asin:
     case elementary_function::acos:

@@ -17,6 +17,7 @@
 
 #include "fixed/elementary/inverse_trigonometric.hpp"
 #include "fixed/elementary/trigonometric.hpp"
+#include "fixed/elementary/trigonometric_variants.hpp"
 #include "fixed/long_fixed.hpp"
 #include "oracle/inputs/circular_hard_cases.hpp"
 #include "oracle/inputs/elementary_inputs.hpp"
@@ -60,7 +61,8 @@ class RootOracle : public ::testing::TestWithParam<std::tuple<root_member, int>>
 TEST_P(RootOracle, IsTheExactRootRoundedToNearest) {
   const elementary_function f = std::get<0>(GetParam()).function();
   const int shard = std::get<1>(GetParam());
-  oracle::oracle_run run(std::string(test_support::name_of(f)), shard);
+  oracle::oracle_run run(std::string(test_support::name_of(f)), shard,
+                         oracle::case_share_divisor(f));
   for (std::uint64_t index = run.first(); index < run.end(); ++index) {
     oracle::case_random random = run.random_for(index);
     const oracle::arguments args = oracle::random_arguments(f, random);
@@ -89,6 +91,10 @@ elementary::scaled_approximation<L> approximation(circular_function f,
       return elementary::approximate_circular<circular_function::cosine, L>(args.a);
     case oracle::circular_function::tan:
       return elementary::approximate_circular<circular_function::tangent, L>(args.a);
+    case oracle::circular_function::sinpi:
+      return elementary::approximate_circular_pi<circular_function::sine, L>(args.a);
+    case oracle::circular_function::cospi:
+      return elementary::approximate_circular_pi<circular_function::cosine, L>(args.a);
     case oracle::circular_function::asin:
       return elementary::approximate_inverse<inverse_function::arcsine, L>(args.a);
     case oracle::circular_function::acos:
@@ -141,7 +147,8 @@ class CircularOracle : public ::testing::TestWithParam<std::tuple<circular_funct
 
 TEST_P(CircularOracle, IsTheExactValueRoundedToNearestWithinTheClaimedBounds) {
   const auto [f, shard] = GetParam();
-  oracle::oracle_run run(std::string(oracle::name_of(f)), shard);
+  oracle::oracle_run run(std::string(oracle::name_of(f)), shard,
+                         oracle::case_share_divisor(oracle::listed(f)));
   for (std::uint64_t index = run.first(); index < run.end(); ++index) {
     oracle::case_random random = run.random_for(index);
     const oracle::arguments args = oracle::random_circular_arguments(f, random);

@@ -20,7 +20,8 @@ using oracle::elementary_function;
 
 // One shard of the oracle of f: its cases drawn from the stream "elementary <name>".
 void check_shard(elementary_function f, int shard) {
-  oracle::oracle_run run("elementary " + std::string(test_support::name_of(f)), shard);
+  oracle::oracle_run run("elementary " + std::string(test_support::name_of(f)), shard,
+                         oracle::case_share_divisor(f));
   for (std::uint64_t index = run.first(); index < run.end(); ++index) {
     oracle::case_random random = run.random_for(index);
     const oracle::arguments args = oracle::random_arguments(f, random);

@@ -52,9 +52,12 @@ format_outcome evaluate_in(elementary_function f, fixedpoint::rounding mode, std
     return o;
   };
   switch (f) {
-#define FIXEDPOINT_FORMAT_CASE(family, name, arity, ...)                                    \
+#define FIXEDPOINT_FORMAT_CASE(family, name, arity, formats, ...)                           \
   case elementary_function::name:                                                           \
-    if constexpr (arity == 1) {                                                             \
+    if constexpr (test_support::function_formats::formats !=                                \
+                  test_support::function_formats::every_format) {                           \
+      break;                                                                                \
+    } else if constexpr (arity == 1) {                                                      \
       return outcome(fixedpoint::name(x, mode), fixedpoint::checked_##name(x, mode));       \
     } else {                                                                                \
       return outcome(fixedpoint::name(x, y, mode), fixedpoint::checked_##name(x, y, mode)); \
@@ -81,11 +84,12 @@ struct format_function {
   elementary_function function;
 };
 
-// Every function on every format of the table.
+// Every function of every format (has_every_format) on every format of the table.
 inline std::vector<format_function> every_function_on(const std::vector<format_entry>& formats) {
   std::vector<format_function> all;
   for (const format_entry& e : formats)
-    for (const auto& d : test_support::elementary_functions) all.push_back({e, d.function});
+    for (const auto& d : test_support::elementary_functions)
+      if (d.has_every_format()) all.push_back({e, d.function});
   return all;
 }
 

@@ -66,9 +66,10 @@ class oracle_report {
 // One shard of one oracle: its settings, its cases and its report.
 class oracle_run : public oracle_report {
  public:
-  oracle_run(std::string oracle_name, int shard)
+  // share_divisor: the run takes FIXEDPOINT_ORACLE_CASES / share_divisor cases in all.
+  oracle_run(std::string oracle_name, int shard, std::uint64_t share_divisor = 1)
       : oracle_report(std::move(oracle_name)),
-        range_(shard_cases(settings().case_count, shard, shard_count)) {}
+        range_(shard_cases(settings().case_count / share_divisor, shard, shard_count)) {}
 
   ~oracle_run() {
     EXPECT_EQ(mismatches(), 0U) << name() << ": " << mismatches() << " mismatches in cases "
@@ -85,6 +86,32 @@ class oracle_run : public oracle_report {
  private:
   case_range range_;
 };
+
+// The share of FIXEDPOINT_ORACLE_CASES that the oracle of a listed function runs (its divisor):
+// a tenth for the functions made of the others' kernels (exp's and log's for exp10, expm1,
+// log1p and the hyperbolic functions and their inverses, sin's and cos's for sinpi and cospi,
+// the integer roots for rsqrt), whose own oracles run them at the full count; all of it for the
+// others.
+constexpr std::uint64_t case_share_divisor(test_support::elementary_function f) {
+  using enum test_support::elementary_function;
+  switch (f) {
+    case exp10:
+    case expm1:
+    case log1p:
+    case sinh:
+    case cosh:
+    case tanh:
+    case asinh:
+    case acosh:
+    case atanh:
+    case sinpi:
+    case cospi:
+    case rsqrt:
+      return 10;
+    default:
+      return 1;
+  }
+}
 
 // A listed function as the parameter of an oracle test: its place in its family's list, which
 // GoogleTest prints (as four bytes) in the test's CTest name, so that the names stay as they are

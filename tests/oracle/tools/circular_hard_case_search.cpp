@@ -24,6 +24,7 @@
 #include "fixed/detail/uint128.hpp"
 #include "fixed/elementary/inverse_trigonometric.hpp"
 #include "fixed/elementary/trigonometric.hpp"
+#include "fixed/elementary/trigonometric_variants.hpp"
 #include "oracle/inputs/oracle_random.hpp"
 #include "oracle/models/circular_model.hpp"
 #include "oracle/models/multiprecision.hpp"
@@ -42,6 +43,10 @@ elementary::scaled_approximation<1> approximate(circular_function f, std::int64_
       return elementary::approximate_circular<elementary::circular_function::cosine, 1>(a);
     case circular_function::tan:
       return elementary::approximate_circular<elementary::circular_function::tangent, 1>(a);
+    case circular_function::sinpi:
+      return elementary::approximate_circular_pi<elementary::circular_function::sine, 1>(a);
+    case circular_function::cospi:
+      return elementary::approximate_circular_pi<elementary::circular_function::cosine, 1>(a);
     case circular_function::asin:
       return elementary::approximate_inverse<elementary::inverse_function::arcsine, 1>(a);
     case circular_function::acos:
@@ -140,6 +145,10 @@ int main(int argc, char** argv) {
           } else if (region == 2) {
             a = static_cast<std::int64_t>(i - 2 * part);  // upward from 0
           }
+          break;
+        case circular_function::sinpi:
+        case circular_function::cospi:
+          if (region == 2) a = static_cast<std::int64_t>(i - 2 * part);  // upward from 0
           break;
         case circular_function::asin:
         case circular_function::acos:

@@ -140,6 +140,21 @@ std::vector<candidate> search(elementary_function f, std::uint64_t per_family) {
                       (std::int64_t{1} << random.between(1, 62)) + random.between(-2048, 2048),
                       4096);
       break;
+    case elementary_function::exp10:
+    case elementary_function::expm1:
+    case elementary_function::log1p:
+    case elementary_function::sinh:
+    case elementary_function::cosh:
+    case elementary_function::tanh:
+    case elementary_function::asinh:
+    case elementary_function::atanh:
+      // Upward and downward from 0, where the first terms of the series make the near-ties.
+      search_window(f, kept, 1, per_family);
+      search_window(f, kept, -static_cast<std::int64_t>(per_family), per_family);
+      break;
+    case elementary_function::acosh:
+      search_window(f, kept, one + 1, per_family);  // upward from 1
+      break;
     case elementary_function::pow:
       for (std::uint64_t w = 0; w < windows; ++w) {
         const oracle::pow_arguments a = oracle::random_pow_arguments(random);

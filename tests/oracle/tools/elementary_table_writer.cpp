@@ -142,6 +142,11 @@ using wide = wide_unsigned<%d>;
          mpfr_log(c, c, MPFR_RNDN);
          mpfr_ui_div(c, 1, c, MPFR_RNDN);
        }},
+      {"ln_10", "ln 10",
+       [](mpfr_ptr c) {
+         mpfr_set_ui(c, 10, MPFR_RNDN);
+         mpfr_log(c, c, MPFR_RNDN);
+       }},
       {"pi", "pi", [](mpfr_ptr c) { mpfr_const_pi(c, MPFR_RNDN); }},
       {"two_over_pi", "2 / pi",
        [](mpfr_ptr c) {

@@ -144,11 +144,12 @@ inline constexpr std::uint64_t kernel_error = 16;
 
 enum class circular_function { sine, cosine, tangent };
 
-// f(x) for x = v / 2^32 at L limbs: |f(x)| within its error bound, and the sign.
+// f(x) for |x| = k pi/2 + r, r given by its reduction (also sinpi's and cospi's, whose r is pi
+// times the rest of x modulo 1/2: circular_variants.hpp), at L limbs: |f(x)| within its error
+// bound, and the sign.
 template <circular_function F, std::size_t L>
-FIXEDPOINT_INLINE constexpr scaled_approximation<L> approximate_circular(std::int64_t v) noexcept {
-  const bool x_negative = v < 0;
-  const reduced_argument<L> r = reduce_argument<L>(magnitude(v));
+FIXEDPOINT_INLINE constexpr scaled_approximation<L> approximate_reduced(
+    const reduced_argument<L>& r, bool x_negative) noexcept {
   const bool odd = (r.quadrant & 1U) != 0;
   if constexpr (F == circular_function::sine) {
     // sin(k pi/2 + r) = sin r, cos r, -sin r, -cos r for k mod 4 = 0, 1, 2, 3.
@@ -190,6 +191,12 @@ FIXEDPOINT_INLINE constexpr scaled_approximation<L> approximate_circular(std::in
       }
     }
   }
+}
+
+// f(x) for x = v / 2^32 at L limbs: |f(x)| within its error bound, and the sign.
+template <circular_function F, std::size_t L>
+FIXEDPOINT_INLINE constexpr scaled_approximation<L> approximate_circular(std::int64_t v) noexcept {
+  return approximate_reduced<F, L>(reduce_argument<L>(magnitude(v)), v < 0);
 }
 
 // The attempt at L limbs.

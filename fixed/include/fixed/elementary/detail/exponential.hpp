@@ -93,16 +93,17 @@ constexpr working<L> exp_of_reduced(const working<L>& r) noexcept {
   return multiply(tables_product, h);
 }
 
-// exp(x) for x = raw / 2^32 in [-23, 22) other than 0, at L limbs (error bound at the top).
-template <output_format Out, rounding Mode, std::size_t L, bool Last>
-constexpr std::optional<function_result> exp_attempt(std::int64_t raw) noexcept {
+// exp(x) of x = +-|x| for a working |x| below 23 (not 0 for a negative x), at L limbs: within 85
+// units of 2^(k - (64 L - 8)) for an exact |x| (error bound at the top); the caller adds what
+// its own |x| is off by, times e^x. Also the kernel of the functions made of exponentials
+// (exponential_variants.hpp, hyperbolic.hpp).
+template <std::size_t L>
+FIXEDPOINT_INLINE constexpr scaled_approximation<L> exp_approximation(const working<L>& x,
+                                                                      bool negative) noexcept {
   constexpr unsigned f = working_fraction_bits<L>;
-  const bool negative = raw < 0;
-  const std::uint64_t x_magnitude = magnitude(raw);
-  const working<L> x = shift_left(working<L>::from_u64(x_magnitude), f - 32);
   const working<L> ln_2 = from_table<L>(tables::ln_2);
-  // m = floor(|x| / ln 2) or one less: 24204406 = floor(2^24 / ln 2), |x| 2^56 / 2^56.
-  std::uint64_t m = (x_magnitude * 24204406U) >> 56;
+  // m = floor(|x| / ln 2) or less: 24204406 = floor(2^24 / ln 2), times |x| 2^32 truncated, / 2^56.
+  std::uint64_t m = (shift_right(x, f - 32).limbs[0] * 24204406U) >> 56;
   working<L> r;
   int k = 0;
   if (!negative) {
@@ -116,7 +117,15 @@ constexpr std::optional<function_result> exp_attempt(std::int64_t raw) noexcept 
     r = multiply_by(ln_2, m) - x;
     k = -static_cast<int>(m);
   }
-  return round_approximation<Out, Mode, L, Last>({exp_of_reduced(r), 85, k, false});
+  return {exp_of_reduced(r), 85, k, false};
+}
+
+// exp(x) for x = raw / 2^32 in [-23, 22) other than 0, at L limbs (error bound at the top).
+template <output_format Out, rounding Mode, std::size_t L, bool Last>
+constexpr std::optional<function_result> exp_attempt(std::int64_t raw) noexcept {
+  const working<L> x =
+      shift_left(working<L>::from_u64(magnitude(raw)), working_fraction_bits<L> - 32);
+  return round_approximation<Out, Mode, L, Last>(exp_approximation(x, raw < 0));
 }
 
 // 2^x for x = raw / 2^32 not an integer, below 32, at L limbs (error bound at the top).

@@ -70,16 +70,14 @@ inline constexpr std::size_t log_series_degree = (working_fraction_bits<L> * 100
 template <std::size_t L>
 inline constexpr auto reciprocals = make_reciprocals<L, log_series_degree<L> + 1>();
 
-// ln m for m = v / 2^e in [1, 2) (e + 1 the bit width of v), within 6.01 units (bound at the
-// top).
+// ln m for a working m in [1, 2), within 6.01 units of ln of m's value (bound at the top: the
+// floors of z and w, which are exact where m has at most 64 significant bits at two limbs and
+// more, are counted as one unit each). Also the kernel of asinh and acosh
+// (inverse_hyperbolic.hpp).
 template <std::size_t L>
-constexpr working<L> log_of_mantissa(std::uint64_t v, unsigned e) noexcept {
+FIXEDPOINT_INLINE constexpr working<L> log_of_normalised(const working<L>& m) noexcept {
   constexpr unsigned f = working_fraction_bits<L>;
-  const working<L> m =
-      e <= f ? shift_left(working<L>::from_u64(v), f - e) : working<L>::from_u64(v >> (e - f));
   const auto j = static_cast<std::size_t>(shift_right(m, f - 6).limbs[0] & 63);
-  // At two limbs and more m has at most 64 significant bits and f - e >= 57 zeros below them, so
-  // m R_j / 2^16 (at least 41 zeros below) and then z S_i / 2^32 are exact.
   const working<L> z =
       resize<L>(shift_right(multiply_u64(m, tables::reciprocal_numerators[j]), 16));
   const auto i = static_cast<std::size_t>(shift_right(z, f - 12).limbs[0] & 127);  // at most 64
@@ -91,6 +89,16 @@ constexpr working<L> log_of_mantissa(std::uint64_t v, unsigned e) noexcept {
   for (std::size_t n = degree; --n > 0;) h = reciprocals<L>[n] - multiply(u, h);
   return from_table<L>(tables::log_of_reciprocals[j]) +
          from_table<L>(tables::log_of_fine_reciprocals[i]) + multiply(u, h);
+}
+
+// ln m for m = v / 2^e in [1, 2) (e + 1 the bit width of v), within 6.01 units (bound at the
+// top). At two limbs and more m has at most 64 significant bits and f - e >= 57 zeros below them,
+// so m R_j / 2^16 (at least 41 zeros below) and then z S_i / 2^32 are exact.
+template <std::size_t L>
+constexpr working<L> log_of_mantissa(std::uint64_t v, unsigned e) noexcept {
+  constexpr unsigned f = working_fraction_bits<L>;
+  return log_of_normalised<L>(e <= f ? shift_left(working<L>::from_u64(v), f - e)
+                                     : working<L>::from_u64(v >> (e - f)));
 }
 
 // |ln x| and its sign for x = raw / 2^32 > 0, within 39 units.

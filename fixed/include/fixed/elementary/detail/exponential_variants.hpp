@@ -1,0 +1,137 @@
+#pragma once
+
+// The kernels of exp10, expm1 and log1p (exponential_variants.hpp), made of the pieces of exp and
+// log (exponential.hpp, logarithm.hpp): each result the exact value rounded once to a multiple of
+// 2^-F of the output format in the direction of the rounding mode (long_fixed's: 2^-32, to
+// nearest, ties to even), decided by the precision ladder at 64, 128, 256 and 512 bits.
+//
+// Method and error bounds, in units u = 2^-(64 L - 8) at L limbs (precision_ladder.hpp):
+//   - exp10(x) = e^t for t = x ln 10. t' = floor(|x| ln 10') is below t by less than 1 + |x| u
+//     <= 11 u (|x| <= 10, ln 10' from the table less than a unit below). exp_approximation is
+//     within 85 units of 2^(k - (64 L - 8)) of e^t' (the units of its mantissa, which is below
+//     2.1), and e^t' differs from e^t by the factor e^(11 u) at most: 2.1 * 11 < 24 more units.
+//     So within 109 units.
+//   - expm1(x) = e^x - 1 from exp_approximation's mantissa M and exponent k: for x > 0 (k >= 0),
+//     (M - 2^-k) 2^k, the subtraction exact, within 85 units; for x < 0 (k < 0), 1 - M 2^k at the
+//     exponent 0, M shifted right by -k (a floor, one unit): within 85 2^k + 1 <= 44 units. The
+//     rounding is absolute (to multiples of 2^-32), so no relative precision is lost near 0: a
+//     result there is small, and the interval around it as narrow as anywhere.
+//   - log1p(x) = ln(1 + x) for 1 + x = (V + 2^32) / 2^32, which is exact as a 64-bit unsigned raw
+//     value for every V above -2^32: log_approximation of it, within 39 units.
+// Why the ladder always decides: exp10 of a whole x from 0 to 9 is the integer 10^x, returned
+// by an exact test first; 10^x of a whole negative x is a rational with 5^-x in its denominator,
+// never a multiple of 2^-33, so at a positive distance from every midpoint; 10^x for x = p/q not
+// whole (lowest terms, q > 1) is irrational (10^p would be a q-th power of a rational, which asks
+// q to divide p). e^x - 1 and ln(1 + x) for a rational x other than 0 are transcendental
+// (Lindemann-Weierstrass), and expm1(0) = log1p(0) = 0 are returned first. So no true value is a
+// midpoint, nor (in a directed mode) a multiple of 2^-F for any F up to 32, and the interval
+// shrinks with the precision until it holds none. That 512 bits
+// always suffice is argued, not proven, as for exp (exponential.hpp): the heuristic of random
+// bits beyond the rounding position, which the structured near-ties close to 0 (expm1(x) 2^32 =
+// V + V^2 / 2^33 + ..., ln(1 + x) 2^32 = V - V^2 / 2^33 + ..., whose first terms can sum to a
+// half) do not contradict: the next term, V^3 / (3 2^65) or so, keeps them far above 2^-380
+// units from the midpoint. The nearest that the search of
+// tests/oracle/tools/elementary_hard_case_search.cpp found
+// (tests/elementary/elementary_hard_cases.hpp) lie 2^-33.9 (exp10), 2^-37.4 (expm1) and 2^-30.8
+// (log1p) units from a midpoint, which the attempt at 128 bits decides.
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+
+#include "fixed/detail/integer_bits.hpp"
+#include "fixed/elementary/detail/exponential.hpp"
+#include "fixed/elementary/detail/function_result.hpp"
+#include "fixed/elementary/detail/logarithm.hpp"
+#include "fixed/elementary/detail/output_format.hpp"
+#include "fixed/elementary/detail/precision_ladder.hpp"
+#include "fixed/elementary/detail/tables.hpp"
+#include "fixed/rounding.hpp"
+
+namespace fixedpoint::detail::elementary {
+
+// |x| in the working format for x = raw / 2^32 with |x| below 2^8: exact.
+template <std::size_t L>
+constexpr working<L> working_magnitude(std::int64_t raw) noexcept {
+  return shift_left(working<L>::from_u64(magnitude(raw)), working_fraction_bits<L> - 32);
+}
+
+// 10^x for x = raw / 2^32 in [-10, 10) at L limbs, within 109 units (bound at the top).
+template <std::size_t L>
+constexpr scaled_approximation<L> exp10_approximation(std::int64_t raw) noexcept {
+  const working<L> t = multiply(working_magnitude<L>(raw), from_table<L>(tables::ln_10));
+  scaled_approximation<L> a = exp_approximation(t, raw < 0);
+  a.error = 109;
+  return a;
+}
+
+// e^x - 1 for x = raw / 2^32 in [-23, 22) other than 0 at L limbs, within 85 units (x > 0) or
+// 44 (x < 0) (bound at the top).
+template <std::size_t L>
+constexpr scaled_approximation<L> expm1_approximation(std::int64_t raw) noexcept {
+  const scaled_approximation<L> e = exp_approximation(working_magnitude<L>(raw), raw < 0);
+  if (e.exponent >= 0)
+    return {e.mantissa - shift_right(working_one<L>, static_cast<unsigned>(e.exponent)), 85,
+            e.exponent, false};
+  return {working_one<L> - shift_right(e.mantissa, static_cast<unsigned>(-e.exponent)), 44, 0,
+          true};
+}
+
+template <output_format Out, rounding Mode, std::size_t L, bool Last>
+constexpr std::optional<function_result> exp10_attempt(std::int64_t raw) noexcept {
+  return round_approximation<Out, Mode, L, Last>(exp10_approximation<L>(raw));
+}
+
+template <output_format Out, rounding Mode, std::size_t L, bool Last>
+constexpr std::optional<function_result> expm1_attempt(std::int64_t raw) noexcept {
+  return round_approximation<Out, Mode, L, Last>(expm1_approximation<L>(raw));
+}
+
+// 10^x correctly rounded to Out in the direction Mode, for x = raw / 2^32. Saturates to max()
+// of long_fixed from x = 9.3319 on (10^x >= 2^31 - 2^-33; from 10 on in every format); below
+// x = -10, 10^x < 2^-33 rounds to 0, or to one unit where Mode rounds up; 10^n for a whole n
+// from 0 to 9 is exact.
+template <output_format Out = long_fixed_output, rounding Mode = rounding::to_nearest_even>
+constexpr function_result exp10_result(std::int64_t raw) noexcept {
+  if (raw >= std::int64_t{10} << 32) return function_result::saturated(false, Out);
+  if (raw < -(std::int64_t{10} << 32)) return tiny_result<Out, Mode>(false);
+  if (raw >= 0 && (raw & 0xFFFF'FFFF) == 0) {  // 10^n exactly for n = 0 to 9
+    std::uint64_t power = 1;
+    for (std::int64_t n = raw >> 32; n > 0; --n) power *= 10;
+    return exact_result<Out, Mode>(power, 0, false);
+  }
+  return correctly_rounded<1, 2, 4, 8>(
+      [raw]<std::size_t L, bool Last>() { return exp10_attempt<Out, Mode, L, Last>(raw); });
+}
+
+// e^x - 1 correctly rounded to Out in the direction Mode, for x = raw / 2^32. Saturates to max()
+// of long_fixed from x = 21.4876 on (e^x - 1 >= 2^31 - 2^-33; from 22 on in every format); below
+// x = -23, e^x - 1 is within 2^-33 above -1 and rounds to -1, or to -1 + 2^-F where Mode rounds
+// the magnitude down.
+template <output_format Out = long_fixed_output, rounding Mode = rounding::to_nearest_even>
+constexpr function_result expm1_result(std::int64_t raw) noexcept {
+  if (raw == 0) return function_result::value(0);
+  if (raw >= std::int64_t{22} << 32) return function_result::saturated(false, Out);
+  if (raw < -(std::int64_t{23} << 32)) {
+    constexpr int f = Out.fraction_bits;
+    if constexpr (Mode == rounding::toward_zero || Mode == rounding::toward_positive)
+      return exact_result<Out, Mode>((std::uint64_t{1} << f) - 1, -f, true);
+    return exact_result<Out, Mode>(1, 0, true);
+  }
+  return correctly_rounded<1, 2, 4, 8>(
+      [raw]<std::size_t L, bool Last>() { return expm1_attempt<Out, Mode, L, Last>(raw); });
+}
+
+// ln(1 + x) correctly rounded to Out in the direction Mode, for x = raw / 2^32 > -1; lowest()
+// outside the domain (the limit -infinity at x = -1).
+template <output_format Out = long_fixed_output, rounding Mode = rounding::to_nearest_even>
+constexpr function_result log1p_result(std::int64_t raw) noexcept {
+  if (raw <= -(std::int64_t{1} << 32)) return log_outside_domain<Out>;
+  if (raw == 0) return function_result::value(0);
+  // (1 + x) 2^32, below 2^64.
+  const std::uint64_t v = static_cast<std::uint64_t>(raw) + (std::uint64_t{1} << 32);
+  return correctly_rounded<1, 2, 4, 8>(
+      [v]<std::size_t L, bool Last>() { return log_attempt<Out, Mode, L, Last>(v); });
+}
+
+}  // namespace fixedpoint::detail::elementary

@@ -1,0 +1,143 @@
+#pragma once
+
+// The kernels of asinh, acosh and atanh (inverse_hyperbolic.hpp), made of log's pieces
+// (logarithm.hpp) and the circular functions' square root (circular_fraction.hpp): each result
+// the exact value rounded once to the nearest multiple of 2^-32 (ties to even), decided by the
+// precision ladder at 64, 128, 256 and 512 bits.
+//
+// Method and error bounds, in units u = 2^-(64 L - 8) at L limbs (precision_ladder.hpp), and
+// w = u / 64, the unit of the circular functions' format (64 L - 2 fraction bits). All three are
+// odd or defined from 1 on, so they are computed for V = |raw| > 0:
+//   - asinh |x| = ln y and acosh x = ln y for y = |x| + sqrt(x^2 +- 1), y 2^32 = V + sqrt(N)
+//     with the exact integer N = V^2 + 2^64 (asinh) or V^2 - 2^64 (acosh, V > 2^32). N = a 4^i
+//     with a in [1/4, 1), which the circular format holds to within a w (exact from 4 limbs on);
+//     sqrt(a) = a / sqrt(a) from reciprocal_square_root (within 4 w, at most 2): within
+//     1 + 4 a + 2 < 7 w. For j the larger of i and the bit width of V, sqrt(N) <= 2^j and
+//     V < 2^j, one of them at least 2^(j-1), so y 2^32 / 2^(j+1) = sqrt(a) 2^(i-j-1) +
+//     V / 2^(j+1) lies in [1/4, 1): the shift of sqrt(a) and V's truncation add 1 w each, the
+//     first shrinking the 7 w by at least half: 5.5 w in all. Shifted left by 1 or 2 bits into [1,
+//     2) (at most 22 w), then moved to the working format (a floor: 22 w / 64 + 1 u < 1.35 u), it
+//     is the mantissa m with y = m 2^k. ln y = k ln 2 + ln m: log_of_normalised within 6.01 u of ln
+//     m', m' within 1.35 u of m (and m >= 1), and 0 <= k <= 32 (j >= 33, as N >= 2^64 or V > 2^32;
+//     32 only for asinh of lowest()) times ln 2' (a unit below): within 39.4 u, 40 in all.
+//   - atanh |x| = (ln(1 + |x|) - ln(1 - |x|)) / 2 for |x| < 1, where 1 + |x| and 1 - |x| are
+//     the exact raw values 2^32 + V and 2^32 - V: log_approximation gives |ln(1 + |x|)| and
+//     |ln(1 - |x|)| (the second logarithm negative) within 39 units each; their sum, halved by
+//     taking the exponent -1, is within 78 units of 2^-(64 L - 7).
+// The rounding is absolute (to multiples of 2^-32), so near 0 (asinh, atanh) and near 1 (acosh),
+// where the terms nearly cancel or the result is small, the interval is as narrow as anywhere.
+// Why the ladder always decides: y is algebraic and not 1 for asinh of x other than 0 and acosh
+// of x other than 1, and (1 + x) / (1 - x) is a rational other than 1 for atanh of x other than
+// 0, so each logarithm is transcendental (Lindemann-Weierstrass); asinh(0) = atanh(0) = 0 and
+// acosh(1) = 0 are returned first. So no true value is a midpoint, and the interval shrinks with
+// the precision until it holds none. That 512 bits always suffice is argued, not proven, as for
+// exp (exponential.hpp): near 0, asinh(x) 2^32 = V - V^3 / (6 2^64) + ... and atanh(x) 2^32 =
+// V + V^3 / (3 2^64) + ..., whose first terms can come near a half, the next term keeps the value
+// far above 2^-380 units from the midpoint. The nearest that the search of
+// tests/oracle/tools/elementary_hard_case_search.cpp found
+// (tests/elementary/elementary_hard_cases.hpp) lie 2^-20.5 (asinh), 2^-21.0 (acosh) and 2^-20.9
+// (atanh) units from a midpoint, which the attempt at 128 bits decides.
+//
+// Outside the domain: acosh of x < 1 is 0 (acosh of the nearer end, 1); atanh is max() for
+// x >= 1 and lowest() for x <= -1 (the limits +-infinity at +-1). The checked forms are empty
+// there. None of them saturates: asinh 2^31 is about 22.2 and acosh 2^31 about 22.2.
+
+#include <algorithm>
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+
+#include "fixed/detail/integer_bits.hpp"
+#include "fixed/detail/uint128.hpp"
+#include "fixed/elementary/detail/circular_fraction.hpp"
+#include "fixed/elementary/detail/function_result.hpp"
+#include "fixed/elementary/detail/logarithm.hpp"
+#include "fixed/elementary/detail/precision_ladder.hpp"
+#include "fixed/long_fixed.hpp"
+
+namespace fixedpoint::detail::elementary {
+
+enum class inverse_hyperbolic_function { sine, cosine };
+
+// asinh(x) for x = raw / 2^32 other than 0, or acosh(x) for x > 1, at L limbs, within 40 units
+// (bound at the top).
+template <inverse_hyperbolic_function F, std::size_t L>
+constexpr scaled_approximation<L> asinh_acosh_approximation(std::int64_t raw) noexcept {
+  const std::uint64_t v = magnitude(raw);
+  const uint128 v_squared = multiply_64(v, v);
+  const uint128 n = F == inverse_hyperbolic_function::sine ? v_squared + uint128{0, 1}
+                                                           : v_squared - uint128{0, 1};
+  // N = a 4^i with a in [1/4, 1): a in the circular format, a floor of N 2^(64 L - 2) / 4^i.
+  const auto i = static_cast<unsigned>(bit_width(n) + 1) / 2;
+  wide_unsigned<L + 2> scaled{};
+  scaled.limbs[0] = n.low;
+  scaled.limbs[1] = n.high;
+  const wide_fraction<L> a{resize<L>(shift_right(shift_left(scaled, 64 * L - 2), 2 * i))};
+  const wide_fraction<L> root = a * reciprocal_square_root(a);  // sqrt(N) / 2^i
+  // y 2^32 / 2^(j + 1) = sqrt(a) 2^(i - j - 1) + V / 2^(j + 1) in [1/4, 1) for j the larger of
+  // i and V's bit width, then into [1, 2).
+  const unsigned j = std::max(i, static_cast<unsigned>(std::bit_width(v)));
+  const wide_fraction<L> quarter_to_one = shift_right(root, static_cast<int>(j + 1 - i)) +
+                                          wide_fraction<L>::from_scaled(v, static_cast<int>(j) + 1);
+  const int spare = leading_zeros(quarter_to_one) - 1;  // 1 or 2
+  constexpr unsigned extra_bits = wide_fraction<L>::fraction_bits - working_fraction_bits<L>;
+  const working<L> m = shift_right(shift_left(quarter_to_one, spare).bits, extra_bits);
+  // y = m 2^k.
+  const int k = static_cast<int>(j) + 1 - 32 - spare;
+  const working<L> log_m = log_of_normalised<L>(m);
+  // k >= 0 (the bound at the top).
+  const working<L> log_y =
+      log_m + multiply_by(from_table<L>(tables::ln_2), static_cast<std::uint64_t>(k));
+  return {log_y, 40, 0, F == inverse_hyperbolic_function::sine && raw < 0};
+}
+
+template <inverse_hyperbolic_function F, std::size_t L, bool Last>
+constexpr std::optional<function_result> asinh_acosh_attempt(std::int64_t raw) noexcept {
+  return round_approximation<L, Last>(asinh_acosh_approximation<F, L>(raw));
+}
+
+// atanh(x) for x = raw / 2^32 with 0 < |x| < 1, at L limbs, within 78 units (bound at the top).
+template <std::size_t L>
+constexpr scaled_approximation<L> atanh_approximation(std::int64_t raw) noexcept {
+  const std::uint64_t v = magnitude(raw);
+  const scaled_approximation<L> above = log_approximation<L>((std::uint64_t{1} << 32) + v);
+  const scaled_approximation<L> below = log_approximation<L>((std::uint64_t{1} << 32) - v);
+  return {above.mantissa + below.mantissa, 78, -1, raw < 0};
+}
+
+template <std::size_t L, bool Last>
+constexpr std::optional<function_result> atanh_attempt(std::int64_t raw) noexcept {
+  return round_approximation<L, Last>(atanh_approximation<L>(raw));
+}
+
+// asinh x correctly rounded, for every x.
+constexpr function_result asinh_result(long_fixed x) noexcept {
+  const std::int64_t raw = to_raw(x);
+  if (raw == 0) return function_result::value(0);
+  return correctly_rounded<1, 2, 4, 8>([raw]<std::size_t L, bool Last>() {
+    return asinh_acosh_attempt<inverse_hyperbolic_function::sine, L, Last>(raw);
+  });
+}
+
+// acosh x correctly rounded, for x >= 1; 0 for x < 1 (acosh of the nearer end).
+constexpr function_result acosh_result(long_fixed x) noexcept {
+  const std::int64_t raw = to_raw(x);
+  if (raw < std::int64_t{1} << 32) return function_result::outside_domain(0);
+  if (raw == std::int64_t{1} << 32) return function_result::value(0);
+  return correctly_rounded<1, 2, 4, 8>([raw]<std::size_t L, bool Last>() {
+    return asinh_acosh_attempt<inverse_hyperbolic_function::cosine, L, Last>(raw);
+  });
+}
+
+// atanh x correctly rounded, for -1 < x < 1; max() for x >= 1 and lowest() for x <= -1.
+constexpr function_result atanh_result(long_fixed x) noexcept {
+  const std::int64_t raw = to_raw(x);
+  if (raw == 0) return function_result::value(0);
+  if (raw >= std::int64_t{1} << 32) return function_result::outside_domain(INT64_MAX);
+  if (raw <= -(std::int64_t{1} << 32)) return function_result::outside_domain(INT64_MIN);
+  return correctly_rounded<1, 2, 4, 8>(
+      [raw]<std::size_t L, bool Last>() { return atanh_attempt<L, Last>(raw); });
+}
+
+}  // namespace fixedpoint::detail::elementary
