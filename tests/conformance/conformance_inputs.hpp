@@ -72,13 +72,16 @@ std::uint64_t in_domain(test_support::argument_domain domain, oracle::case_rando
   const std::uint64_t any = random.next() & mask<Fixed>;
   switch (domain) {
     case test_support::argument_domain::whole_line:
+    case test_support::argument_domain::above_minus_one:  // the other half gives the edges
       return any;
     case test_support::argument_domain::non_negative:
-    case test_support::argument_domain::positive: {
+    case test_support::argument_domain::positive:
+    case test_support::argument_domain::at_least_one: {
       const std::uint64_t magnitude = std::numeric_limits<storage>::is_signed ? any >> 1 : any;
       return magnitude == 0 ? 1 : magnitude;
     }
-    case test_support::argument_domain::unit_interval: {
+    case test_support::argument_domain::unit_interval:
+    case test_support::argument_domain::open_unit_interval: {
       // A raw value in [-2^F, 2^F]; every value of a format without 1 is in [-1, 1].
       const std::uint64_t one_pattern = power_pattern<Fixed>(false, 0);
       if (one_pattern == 0) return any;

@@ -55,6 +55,12 @@ bool in_domain(test_support::argument_domain domain, long double x) {
       return x > 0;
     case test_support::argument_domain::unit_interval:
       return x >= -1 && x <= 1;
+    case test_support::argument_domain::above_minus_one:
+      return x > -1;
+    case test_support::argument_domain::at_least_one:
+      return x >= 1;
+    case test_support::argument_domain::open_unit_interval:
+      return x > -1 && x < 1;
   }
   return false;
 }

@@ -2,10 +2,12 @@
 
 // The expected result of a listed elementary function on a fixed-point format in a rounding
 // mode, from whichever model decides that function there: the square root of every format in
-// every mode from the template's model (fixed_point_model.hpp, exact in GMP), and every other
-// function on the format of 32 fraction bits in a 64-bit signed storage, to nearest, from
-// long_fixed's models (elementary_model.hpp). has_model tells which; a run over the list, the
-// formats and the modes checks what has both a model here and the library's overload.
+// every mode from the template's model (fixed_point_model.hpp, exact in GMP), every other
+// function that the list gives every format from the format model (format_elementary_model.hpp,
+// bracketed in MPFR), and the functions long_fixed has alone on the format of 32 fraction bits in
+// a 64-bit signed storage, to nearest, from long_fixed's models (elementary_model.hpp). has_model
+// tells which; a run over the list, the formats and the modes checks what has both a model here
+// and the library's overload.
 
 #include <cstdint>
 
