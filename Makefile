@@ -83,7 +83,7 @@ sweep: build
 # summary of every shard file in $(PROVE_STATE) goes to docs/proof.md and the hashes of the
 # finished jobs to tests/prove/proof_hashes.txt (copy the other machines' shard files there
 # first). Exits non-zero on a mismatch.
-PROVE := build/release/tests/prove/prove
+PROVE := build/release/tests/prove/prover
 PROVE_STATE ?= build/prove
 PROVE_SHARD ?= 1/1
 PROVE_THREADS ?= $(shell nproc)
