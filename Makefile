@@ -92,7 +92,8 @@ PROVE_SECONDS ?= 0
 
 prove:
 	@bash .ci/install-test-deps
-	$(CMAKE) --preset release -DFIXEDPOINT_REQUIRE_TEST_DEPENDENCIES=ON
+	$(CMAKE) --preset release -DFIXEDPOINT_REQUIRE_TEST_DEPENDENCIES=ON \
+	  -DFIXEDPOINT_PROVE_EVERY_NARROW_FORMAT=ON
 	$(CMAKE) --build --preset release --target fixedpoint_prove
 	@$(PROVE) --shard $(PROVE_SHARD) --threads $(PROVE_THREADS) --state $(PROVE_STATE) \
 	  --jobs '$(PROVE_JOBS)' --seconds $(PROVE_SECONDS); status=$$?; \

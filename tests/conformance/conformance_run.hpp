@@ -8,7 +8,7 @@
 #include <string>
 
 #include "conformance/conformance_inputs.hpp"
-#include "support/elementary_format_forms.hpp"
+#include "support/format_evaluation.hpp"
 #include "support/format_lists.hpp"
 #include "support/format_patterns.hpp"
 #include "support/result_hash.hpp"
@@ -30,18 +30,16 @@ struct run_name {
 template <class Fixed, class Check>
 std::uint64_t run_hash(test_support::elementary_function f, fixedpoint::rounding mode,
                        Check&& check) {
-  const test_support::format_forms<Fixed>& forms = test_support::format_forms_of<Fixed>(f);
+  const test_support::function_on_format& on_format = test_support::function_on<Fixed>(f);
   test_support::result_hash hash;
   const std::uint64_t count = input_count<Fixed>(f);
   for (std::uint64_t i = 0; i < count; ++i) {
     const input_pair in = input_at<Fixed>(f, i);
-    const test_support::format_results<Fixed> got = forms.call(
-        test_support::from_pattern<Fixed>(in.a), test_support::from_pattern<Fixed>(in.b), mode);
-    const std::uint64_t plain = test_support::pattern_of(got.plain);
+    const test_support::format_outcome got = on_format.evaluate(in.a, in.b, mode);
     const bool has_value = got.checked.has_value();
-    const std::uint64_t checked = has_value ? test_support::pattern_of(*got.checked) : 0;
-    hash.add_result(plain, has_value, checked);
-    check(in, plain, has_value, checked);
+    const std::uint64_t checked = has_value ? *got.checked : 0;
+    hash.add_result(got.plain, has_value, checked);
+    check(in, got.plain, has_value, checked);
   }
   return hash.value();
 }
@@ -52,10 +50,10 @@ template <class Visit>
 void for_each_run(Visit&& visit) {
   test_support::for_each_type(test_support::format_spread{}, [&]<class Fixed>() {
     for (const test_support::elementary_descriptor& d : test_support::elementary_functions) {
-      const test_support::format_forms<Fixed>& forms =
-          test_support::format_forms_of<Fixed>(d.function);
+      const test_support::function_on_format& on_format =
+          test_support::function_on<Fixed>(d.function);
       for (std::size_t m = 0; m < test_support::rounding_modes.size(); ++m) {
-        if (!forms.offers(test_support::rounding_modes[m])) continue;
+        if (!on_format.offers(test_support::rounding_modes[m])) continue;
         visit.template operator()<Fixed>(
             d.function, test_support::rounding_modes[m],
             run_name{std::string(d.name), test_support::format_name<Fixed>(),

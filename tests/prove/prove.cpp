@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "oracle/inputs/oracle_random.hpp"
+#include "prove/chunk_check.hpp"
 #include "prove/proof_summary.hpp"
 #include "prove/prove_job.hpp"
 #include "prove/shard_log.hpp"
@@ -138,7 +139,7 @@ int run(const options& o, const std::vector<prove::job>& jobs) {
       const std::uint64_t first = w.chunk * prove::chunk_inputs;
       const std::uint64_t end = std::min(first + prove::chunk_inputs, w.job->inputs.count);
       const clock::time_point chunk_start = clock::now();
-      const prove::chunk_result r = w.job->run(*w.job, first, end);
+      const prove::chunk_result r = prove::check_chunk(*w.job, first, end);
       const double seconds = std::chrono::duration<double>(clock::now() - chunk_start).count();
       log.record(*w.job, w.chunk, r, seconds);
       mismatches += r.mismatch_count;

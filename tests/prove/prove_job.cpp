@@ -7,9 +7,9 @@
 #include "fixed/fixed_point.hpp"
 #include "oracle/inputs/oracle_random.hpp"
 #include "oracle/models/elementary_format_model.hpp"
-#include "prove/chunk_check.hpp"
+#include "oracle/tests/rounding_direction.hpp"
 #include "prove/counted_domains.hpp"
-#include "support/elementary_format_forms.hpp"
+#include "support/format_evaluation.hpp"
 #include "support/format_lists.hpp"
 #include "support/rounding_modes.hpp"
 
@@ -35,10 +35,20 @@ input_pair input_at(const job& j, std::uint64_t i) {
 
 namespace {
 
-// The formats proven: every 8- and 16-bit one, Q16.16, UQ0.32 and Q32.32.
+// The formats proven: every 8- and 16-bit one, Q16.16, UQ0.32 and Q32.32. The test suite's build
+// of the program (FIXEDPOINT_PROVE_EVERY_NARROW_FORMAT off), whose test runs a few small jobs,
+// holds the spread of the 8- and 16-bit formats alone: their evaluation tables are already
+// compiled for the other tests, while the other 32 formats would cost a tenth of the build.
+#ifdef FIXEDPOINT_PROVE_EVERY_NARROW_FORMAT
+template <class S>
+using proven_fractions_of = test_support::every_fraction_of<S>;
+#else
+template <class S>
+using proven_fractions_of = test_support::fraction_spread_of<S>;
+#endif
 using proven_formats = test_support::joined_t<
-    test_support::every_fraction_of<std::int8_t>, test_support::every_fraction_of<std::uint8_t>,
-    test_support::every_fraction_of<std::int16_t>, test_support::every_fraction_of<std::uint16_t>,
+    proven_fractions_of<std::int8_t>, proven_fractions_of<std::uint8_t>,
+    proven_fractions_of<std::int16_t>, proven_fractions_of<std::uint16_t>,
     test_support::type_list<fixedpoint::q16_16, fixedpoint::uq0_32, fixedpoint::q32_32>>;
 
 // The input sets of a function on a format: none where the inputs cannot be counted.
@@ -70,11 +80,11 @@ std::vector<job> all_jobs() {
   test_support::for_each_type(proven_formats{}, [&]<class Fixed>() {
     const oracle::fixed_format format = oracle::format_of<Fixed>();
     for (const test_support::elementary_descriptor& d : test_support::elementary_functions) {
-      const test_support::format_forms<Fixed>& forms =
-          test_support::format_forms_of<Fixed>(d.function);
+      const test_support::function_on_format& on_format =
+          test_support::function_on<Fixed>(d.function);
       for (std::size_t m = 0; m < test_support::rounding_modes.size(); ++m) {
         const fixedpoint::rounding mode = test_support::rounding_modes[m];
-        if (!forms.offers(mode) ||
+        if (!on_format.offers(mode) ||
             !oracle::has_model(d.function, format, oracle::direction_of(mode))) {
           continue;
         }
@@ -82,7 +92,7 @@ std::vector<job> all_jobs() {
           const std::string format_name = test_support::format_name<Fixed>();
           jobs.push_back({std::string(d.name) + " " + format_name + " " +
                               test_support::rounding_mode_names[m] + " " + inputs.description,
-                          d.function, format, format_name, mode, inputs, &check_chunk<Fixed>});
+                          d.function, format, format_name, mode, inputs, &on_format});
           jobs.back().stream = oracle::name_hash(jobs.back().name);
         }
       }

@@ -12,6 +12,7 @@
 #include "fixed/rounding.hpp"
 #include "oracle/models/fixed_point_model.hpp"
 #include "support/elementary_functions.hpp"
+#include "support/format_evaluation.hpp"
 
 namespace prove {
 
@@ -54,9 +55,6 @@ struct chunk_result {
 
 inline constexpr std::size_t listed_mismatches = 16;
 
-struct job;
-using chunk_runner = chunk_result (*)(const job&, std::uint64_t first, std::uint64_t end);
-
 struct job {
   std::string name;  // "sqrt int8_q4 toward_zero every input": unique, with no tab
   test_support::elementary_function function{};
@@ -64,7 +62,7 @@ struct job {
   std::string format_name;
   fixedpoint::rounding mode = fixedpoint::rounding::to_nearest_even;
   input_set inputs;
-  chunk_runner run = nullptr;
+  const test_support::function_on_format* on_format = nullptr;  // the library's forms
   std::uint64_t stream = 0;  // of the sampled pairs: the hash of the name
 };
 

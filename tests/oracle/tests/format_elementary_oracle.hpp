@@ -9,8 +9,8 @@
 // uniform patterns and half of a uniform bit width, so that the small arguments, where the
 // exponentials and the logarithms do not saturate, are as common as the large ones.
 //
-// The formats are a table read at run time: each test source lists a few, so that the functions'
-// instantiations for all formats are spread over several small translation units.
+// The formats are a table read at run time, each test source listing a few; the functions on each
+// format come from its evaluation table (support/format_evaluation.hpp), compiled once.
 
 #include <gtest/gtest.h>
 
@@ -20,62 +20,26 @@
 #include <string>
 #include <vector>
 
-#include "fixed/fixed_point_all.hpp"
 #include "oracle/models/format_elementary_model.hpp"
 #include "oracle/tests/fixed_point_oracle_formats.hpp"
 #include "oracle/tests/fixed_point_oracle_run.hpp"
 #include "support/elementary_functions.hpp"
+#include "support/format_evaluation.hpp"
 #include "support/rounding_modes.hpp"
 
 namespace oracle {
 
 using test_support::elementary_function;
 
-// What the plain and the checked form of one function gave, as patterns.
-struct format_outcome {
-  std::uint64_t plain = 0;
-  std::optional<std::uint64_t> checked;
-};
-
-using format_evaluation = format_outcome (*)(elementary_function, fixedpoint::rounding,
-                                             std::uint64_t, std::uint64_t);
-
-// f(a) or f(a, b) of the patterns a and b in the format Fixed, rounded by mode.
-template <class Fixed>
-format_outcome evaluate_in(elementary_function f, fixedpoint::rounding mode, std::uint64_t a,
-                           std::uint64_t b) {
-  const Fixed x = from_pattern<Fixed>(a);
-  const Fixed y = from_pattern<Fixed>(b);
-  const auto outcome = [](Fixed plain, std::optional<Fixed> checked) {
-    format_outcome o{pattern_of(plain), std::nullopt};
-    if (checked) o.checked = pattern_of(*checked);
-    return o;
-  };
-  switch (f) {
-#define FIXEDPOINT_FORMAT_CASE(family, name, arity, formats, ...)                           \
-  case elementary_function::name:                                                           \
-    if constexpr (test_support::function_formats::formats !=                                \
-                  test_support::function_formats::every_format) {                           \
-      break;                                                                                \
-    } else if constexpr (arity == 1) {                                                      \
-      return outcome(fixedpoint::name(x, mode), fixedpoint::checked_##name(x, mode));       \
-    } else {                                                                                \
-      return outcome(fixedpoint::name(x, y, mode), fixedpoint::checked_##name(x, y, mode)); \
-    }
-    FIXEDPOINT_ELEMENTARY_FUNCTIONS(FIXEDPOINT_FORMAT_CASE)
-#undef FIXEDPOINT_FORMAT_CASE
-  }
-  return {};
-}
-
+// A format of a test's table and the library's functions on it.
 struct format_entry {
   fixed_format format;
-  format_evaluation evaluate;
+  const test_support::function_on_format& (*function_on)(elementary_function);
 };
 
 template <class Fixed>
 constexpr format_entry entry_of() {
-  return {format_of<Fixed>(), &evaluate_in<Fixed>};
+  return {format_of<Fixed>(), &test_support::function_on<Fixed>};
 }
 
 // One test's parameter: a format of the table and a function.
@@ -84,12 +48,13 @@ struct format_function {
   elementary_function function;
 };
 
-// Every function of every format (has_every_format) on every format of the table.
+// Every function of every format (has_every_format) on every format of the table that has it.
 inline std::vector<format_function> every_function_on(const std::vector<format_entry>& formats) {
   std::vector<format_function> all;
   for (const format_entry& e : formats)
     for (const auto& d : test_support::elementary_functions)
-      if (d.has_every_format()) all.push_back({e, d.function});
+      if (d.has_every_format() && e.function_on(d.function).exists())
+        all.push_back({e, d.function});
   return all;
 }
 
@@ -111,6 +76,7 @@ inline void check_function(const format_function& p) {
   const fixed_format& f = p.entry.format;
   const bool binary = test_support::is_binary(p.function);
   fixed_point_run run(std::string(test_support::name_of(p.function)), f);
+  const test_support::function_on_format& on_format = p.entry.function_on(p.function);
   // Mode m of test_support::rounding_modes, in the order of all_directions, the model's.
   const auto check = [&](std::size_t m, std::uint64_t index, std::uint64_t a, std::uint64_t b) {
     const format_elementary_answer expected =
@@ -121,7 +87,8 @@ inline void check_function(const format_function& p) {
       run.mismatch(index, where + ": the model is undecided at 16384 bits");
       return;
     }
-    const format_outcome got = p.entry.evaluate(p.function, test_support::rounding_modes[m], a, b);
+    const test_support::format_outcome got =
+        on_format.evaluate(a, b, test_support::rounding_modes[m]);
     const bool right = got.plain == expected.pattern &&
                        got.checked.has_value() == expected.in_range &&
                        (!got.checked || *got.checked == expected.pattern);
@@ -133,6 +100,7 @@ inline void check_function(const format_function& p) {
   };
   if (binary ? f.width <= 8 : f.width <= 16) {
     for (std::size_t m = 0; m < test_support::rounding_modes.size(); ++m) {
+      if (!on_format.offers(test_support::rounding_modes[m])) continue;
       for (std::uint64_t a = 0; a <= f.mask(); ++a) {
         if (!binary) {
           check(m, a, a, 0);
@@ -148,7 +116,8 @@ inline void check_function(const format_function& p) {
     case_random random = run.random_for(index);
     const std::uint64_t a = random_pattern(random, f);
     const std::uint64_t b = binary ? random_pattern(random, f) : 0;
-    check(static_cast<std::size_t>(index % test_support::rounding_modes.size()), index, a, b);
+    const auto m = static_cast<std::size_t>(index % test_support::rounding_modes.size());
+    if (on_format.offers(test_support::rounding_modes[m])) check(m, index, a, b);
   }
 }
 
