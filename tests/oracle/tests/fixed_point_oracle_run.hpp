@@ -28,9 +28,11 @@ inline constexpr std::uint64_t fixed_point_case_divisor = 32;
 // exhaustive run.
 class fixed_point_run : public oracle_report {
  public:
-  fixed_point_run(std::string oracle_name, const fixed_format& f)
+  // case_divisor: the run takes FIXEDPOINT_ORACLE_CASES / case_divisor random cases.
+  fixed_point_run(std::string oracle_name, const fixed_format& f,
+                  std::uint64_t case_divisor = fixed_point_case_divisor)
       : oracle_report(std::move(oracle_name) + " of " + describe_format(f)),
-        random_cases_(settings().case_count / fixed_point_case_divisor) {}
+        random_cases_(settings().case_count / case_divisor) {}
   ~fixed_point_run() {
     EXPECT_EQ(mismatches(), 0U) << name() << ": " << mismatches() << " mismatches, "
                                 << random_cases_ << " random cases of " << describe(settings());

@@ -3,9 +3,10 @@
 // The elementary functions of the fixed-point template against the format model
 // (format_elementary_model.hpp), in every rounding direction: each test is one function on one
 // format, its plain and checked forms compared with the model's answer. Every argument (or pair)
-// where the format is narrow enough (16 bits for one argument, 8 for two), otherwise
-// FIXEDPOINT_ORACLE_CASES / 32 random cases per function and format, the directions in turn
-// (31,250 in `make test`, 31 million in `make sweep`), half of them
+// where the format is narrow enough (16 bits for one argument, 8 for two), otherwise random
+// cases, the directions in turn: FIXEDPOINT_ORACLE_CASES / 10 per function and format (100,000
+// in `make test`, 100 million in `make sweep`), all of FIXEDPOINT_ORACLE_CASES on Q16.16 and
+// Q32.32 (case_divisor), half of them
 // uniform patterns and half of a uniform bit width, so that the small arguments, where the
 // exponentials and the logarithms do not saturate, are as common as the large ones.
 //
@@ -72,10 +73,18 @@ inline std::uint64_t random_pattern(case_random& random, const fixed_format& f) 
   return (f.is_signed && random.coin() ? 0 - magnitude : magnitude) & f.mask();
 }
 
+// The share of FIXEDPOINT_ORACLE_CASES that a function on a format takes: a tenth (100,000 in
+// `make test`), and all of it on Q16.16 and Q32.32, the formats most used.
+inline std::uint64_t case_divisor(const fixed_format& f) {
+  const bool most_used = f.is_signed && (f.width == 32 || f.width == 64) &&
+                         f.fraction_bits == f.width / 2;
+  return most_used ? 1 : 10;
+}
+
 inline void check_function(const format_function& p) {
   const fixed_format& f = p.entry.format;
   const bool binary = test_support::is_binary(p.function);
-  fixed_point_run run(std::string(test_support::name_of(p.function)), f);
+  fixed_point_run run(std::string(test_support::name_of(p.function)), f, case_divisor(f));
   const test_support::function_on_format& on_format = p.entry.function_on(p.function);
   // Mode m of test_support::rounding_modes, in the order of all_directions, the model's.
   const auto check = [&](std::size_t m, std::uint64_t index, std::uint64_t a, std::uint64_t b) {
