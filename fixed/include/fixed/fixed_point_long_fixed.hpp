@@ -3,10 +3,11 @@
 // q32_32 and long_fixed, the same format with different semantics: each converts to the other
 // by its raw value, unchanged (to_long_fixed, to_q32_32), and every elementary function of
 // long_fixed takes a q32_32 with the same result, bit for bit, as the long_fixed of the same
-// raw value. The sixteen of the list (sqrt to atan2), exp10, expm1 and log1p are those of every
-// format (fixed_point_sqrt.hpp, fixed_point_roots.hpp, fixed_point_exponential.hpp,
-// fixed_point_exponential_variants.hpp, ...), whose Q32.32 results are long_fixed's; the
-// functions that long_fixed alone has are forwarded here. sincos, whose result is a pair of
+// raw value. The sixteen of the list (sqrt to atan2), exp10, expm1, log1p, rsqrt and the
+// hyperbolic functions and their inverses are those of every format (fixed_point_sqrt.hpp,
+// fixed_point_roots.hpp, fixed_point_exponential.hpp, fixed_point_exponential_variants.hpp,
+// fixed_point_hyperbolic.hpp, ...), whose Q32.32 results are long_fixed's; the functions that
+// long_fixed alone has are forwarded here. sincos, whose result is a pair of
 // long_fixed, has no q32_32 form.
 //
 // The forwarding overloads are templates that take exactly q32_32, so that a call with a
@@ -19,6 +20,8 @@
 #include "fixed/fixed_point.hpp"
 #include "fixed/fixed_point_exponential.hpp"
 #include "fixed/fixed_point_exponential_variants.hpp"
+#include "fixed/fixed_point_hyperbolic.hpp"
+#include "fixed/fixed_point_inverse_hyperbolic.hpp"
 #include "fixed/fixed_point_inverse_trigonometric.hpp"
 #include "fixed/fixed_point_logarithm.hpp"
 #include "fixed/fixed_point_power.hpp"
@@ -69,13 +72,6 @@ constexpr std::optional<long_fixed> optional_long_fixed(std::optional<q32_32> v)
     return detail::optional_q32_32(checked_##f(to_long_fixed(x), to_long_fixed(y))); \
   }
 
-FIXEDPOINT_Q32_32_UNARY(rsqrt)
-FIXEDPOINT_Q32_32_UNARY(sinh)
-FIXEDPOINT_Q32_32_UNARY(cosh)
-FIXEDPOINT_Q32_32_UNARY(tanh)
-FIXEDPOINT_Q32_32_UNARY(asinh)
-FIXEDPOINT_Q32_32_UNARY(acosh)
-FIXEDPOINT_Q32_32_UNARY(atanh)
 FIXEDPOINT_Q32_32_UNARY(sinpi)
 FIXEDPOINT_Q32_32_UNARY(cospi)
 
