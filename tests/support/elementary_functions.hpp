@@ -62,8 +62,8 @@
   X(circular, sin, 1, every_format,     whole_line, std::sin, signed_binades(-16, 14), no_argument())                 \
   X(circular, cos, 1, every_format,     whole_line, std::cos, signed_binades(-16, 14), no_argument())                 \
   X(circular, tan, 1, every_format,     whole_line, std::tan, signed_binades(-16, 14), no_argument())                 \
-  X(circular, sinpi, 1, long_fixed_alone, whole_line, libm_equivalent::sinpi, signed_binades(-16, 14), no_argument()) \
-  X(circular, cospi, 1, long_fixed_alone, whole_line, libm_equivalent::cospi, signed_binades(-16, 14), no_argument())
+  X(circular, sinpi, 1, every_format,     whole_line, libm_equivalent::sinpi, signed_binades(-16, 14), no_argument()) \
+  X(circular, cospi, 1, every_format,     whole_line, libm_equivalent::cospi, signed_binades(-16, 14), no_argument())
 
 #define FIXEDPOINT_INVERSE_CIRCULAR_FUNCTIONS(X)                                                                     \
   X(inverse_circular, asin,  1, every_format,     unit_interval, std::asin,  unit_interval(),        no_argument())  \
