@@ -56,14 +56,14 @@
   X(roots, sqrt,  1, every_format,     non_negative, std::sqrt,  positive_binades(-16, 14), no_argument())           \
   X(roots, cbrt,  1, every_format,     whole_line,   std::cbrt,  signed_binades(-16, 14),   no_argument())           \
   X(roots, hypot, 2, every_format,     whole_line,   std::hypot, signed_binades(-16, 14),   signed_binades(-16, 14)) \
-  X(roots, rsqrt, 1, long_fixed_alone, positive,     libm_equivalent::rsqrt, positive_binades(-16, 14), no_argument())
+  X(roots, rsqrt, 1, every_format,     positive,     libm_equivalent::rsqrt, positive_binades(-16, 14), no_argument())
 
 #define FIXEDPOINT_CIRCULAR_FUNCTIONS(X)                                                                              \
   X(circular, sin, 1, every_format,     whole_line, std::sin, signed_binades(-16, 14), no_argument())                 \
   X(circular, cos, 1, every_format,     whole_line, std::cos, signed_binades(-16, 14), no_argument())                 \
   X(circular, tan, 1, every_format,     whole_line, std::tan, signed_binades(-16, 14), no_argument())                 \
-  X(circular, sinpi, 1, long_fixed_alone, whole_line, libm_equivalent::sinpi, signed_binades(-16, 14), no_argument()) \
-  X(circular, cospi, 1, long_fixed_alone, whole_line, libm_equivalent::cospi, signed_binades(-16, 14), no_argument())
+  X(circular, sinpi, 1, every_format,     whole_line, libm_equivalent::sinpi, signed_binades(-16, 14), no_argument()) \
+  X(circular, cospi, 1, every_format,     whole_line, libm_equivalent::cospi, signed_binades(-16, 14), no_argument())
 
 #define FIXEDPOINT_INVERSE_CIRCULAR_FUNCTIONS(X)                                                                     \
   X(inverse_circular, asin,  1, every_format,     unit_interval, std::asin,  unit_interval(),        no_argument())  \
@@ -85,12 +85,12 @@
 
 // The hyperbolic functions, decided by the exponential family's bracketing model.
 #define FIXEDPOINT_HYPERBOLIC_FUNCTIONS(X)                                                                     \
-  X(exponential, sinh,  1, long_fixed_alone, whole_line, std::sinh,  signed_binades(-16, 3),  no_argument())   \
-  X(exponential, cosh,  1, long_fixed_alone, whole_line, std::cosh,  signed_binades(-16, 3),  no_argument())   \
-  X(exponential, tanh,  1, long_fixed_alone, whole_line, std::tanh,  signed_binades(-16, 3),  no_argument())   \
-  X(exponential, asinh, 1, long_fixed_alone, whole_line, std::asinh, signed_binades(-16, 14), no_argument())   \
-  X(exponential, acosh, 1, long_fixed_alone, at_least_one, std::acosh, positive_binades(0, 14), no_argument()) \
-  X(exponential, atanh, 1, long_fixed_alone, open_unit_interval, std::atanh, signed_binades(-16, -1), no_argument())
+  X(exponential, sinh,  1, every_format,     whole_line, std::sinh,  signed_binades(-16, 3),  no_argument())   \
+  X(exponential, cosh,  1, every_format,     whole_line, std::cosh,  signed_binades(-16, 3),  no_argument())   \
+  X(exponential, tanh,  1, every_format,     whole_line, std::tanh,  signed_binades(-16, 3),  no_argument())   \
+  X(exponential, asinh, 1, every_format,     whole_line, std::asinh, signed_binades(-16, 14), no_argument())   \
+  X(exponential, acosh, 1, every_format,     at_least_one, std::acosh, positive_binades(0, 14), no_argument()) \
+  X(exponential, atanh, 1, every_format,     open_unit_interval, std::atanh, signed_binades(-16, -1), no_argument())
 // clang-format on
 
 #define FIXEDPOINT_ELEMENTARY_FUNCTIONS(X) \

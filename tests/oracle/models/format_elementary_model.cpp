@@ -232,6 +232,23 @@ format_elementary_answer format_elementary(elementary_function f, const fixed_fo
       // the same way in every direction.
       if (mpfr_cmp_si(x.get(), -64) < 0) mpfr_set_si(x.get(), -64, MPFR_RNDN);
       break;
+    case elementary_function::rsqrt:
+      if (x_sign <= 0) return bound(format, false);
+      break;
+    case elementary_function::tanh:
+      // Beyond +-64, tanh lies within 2^-183 of +-1, closer than a bracket at 16384 bits tells
+      // from +-1 for |x| near 2^31; tanh(+-64) lies in the same open interval, which holds
+      // neither a multiple of 2^-F nor a midpoint for F up to 64, so it rounds the same way.
+      if (mpfr_cmp_si(x.get(), 64) > 0) mpfr_set_si(x.get(), 64, MPFR_RNDN);
+      if (mpfr_cmp_si(x.get(), -64) < 0) mpfr_set_si(x.get(), -64, MPFR_RNDN);
+      break;
+    case elementary_function::acosh:
+      if (mpfr_cmp_si(x.get(), 1) < 0) return {0, false, false};
+      break;
+    case elementary_function::atanh:
+      if (mpfr_cmp_si(x.get(), 1) >= 0) return bound(format, false);
+      if (mpfr_cmp_si(x.get(), -1) <= 0) return bound(format, true);
+      break;
     case elementary_function::asin:
     case elementary_function::acos:
       if (mpfr_cmp_si(x.get(), 1) > 0 || mpfr_cmp_si(x.get(), -1) < 0)

@@ -2,8 +2,9 @@
 
 // The kernels of asinh, acosh and atanh (inverse_hyperbolic.hpp), made of log's pieces
 // (logarithm.hpp) and the circular functions' square root (circular_fraction.hpp): each result
-// the exact value rounded once to the nearest multiple of 2^-32 (ties to even), decided by the
-// precision ladder at 64, 128, 256 and 512 bits.
+// the exact value rounded once to a multiple of 2^-F of the output format in the direction of the
+// rounding mode (long_fixed's: 2^-32, to nearest, ties to even), decided by the precision ladder
+// at 64, 128, 256 and 512 bits.
 //
 // Method and error bounds, in units u = 2^-(64 L - 8) at L limbs (precision_ladder.hpp), and
 // w = u / 64, the unit of the circular functions' format (64 L - 2 fraction bits). All three are
@@ -24,13 +25,14 @@
 //     the exact raw values 2^32 + V and 2^32 - V: log_approximation gives |ln(1 + |x|)| and
 //     |ln(1 - |x|)| (the second logarithm negative) within 39 units each; their sum, halved by
 //     taking the exponent -1, is within 78 units of 2^-(64 L - 7).
-// The rounding is absolute (to multiples of 2^-32), so near 0 (asinh, atanh) and near 1 (acosh),
+// The rounding is absolute (to multiples of 2^-F), so near 0 (asinh, atanh) and near 1 (acosh),
 // where the terms nearly cancel or the result is small, the interval is as narrow as anywhere.
 // Why the ladder always decides: y is algebraic and not 1 for asinh of x other than 0 and acosh
 // of x other than 1, and (1 + x) / (1 - x) is a rational other than 1 for atanh of x other than
 // 0, so each logarithm is transcendental (Lindemann-Weierstrass); asinh(0) = atanh(0) = 0 and
-// acosh(1) = 0 are returned first. So no true value is a midpoint, and the interval shrinks with
-// the precision until it holds none. That 512 bits always suffice is argued, not proven, as for
+// acosh(1) = 0 are returned first. So no true value is a midpoint, nor (in a directed mode) a
+// multiple of 2^-F for any F up to 32, and the interval shrinks with the precision until it holds
+// none. That 512 bits always suffice is argued, not proven, as for
 // exp (exponential.hpp): near 0, asinh(x) 2^32 = V - V^3 / (6 2^64) + ... and atanh(x) 2^32 =
 // V + V^3 / (3 2^64) + ..., whose first terms can come near a half, the next term keeps the value
 // far above 2^-380 units from the midpoint. The nearest that the search of
@@ -40,7 +42,8 @@
 //
 // Outside the domain: acosh of x < 1 is 0 (acosh of the nearer end, 1); atanh is max() for
 // x >= 1 and lowest() for x <= -1 (the limits +-infinity at +-1). The checked forms are empty
-// there. None of them saturates: asinh 2^31 is about 22.2 and acosh 2^31 about 22.2.
+// there. None of them saturates in long_fixed (asinh 2^31 and acosh 2^31 are about 22.2); in a
+// narrower format a result beyond the range saturates to max() or lowest().
 
 #include <algorithm>
 #include <bit>
@@ -53,8 +56,9 @@
 #include "fixed/elementary/detail/circular_fraction.hpp"
 #include "fixed/elementary/detail/function_result.hpp"
 #include "fixed/elementary/detail/logarithm.hpp"
+#include "fixed/elementary/detail/output_format.hpp"
 #include "fixed/elementary/detail/precision_ladder.hpp"
-#include "fixed/long_fixed.hpp"
+#include "fixed/rounding.hpp"
 
 namespace fixedpoint::detail::elementary {
 
@@ -92,9 +96,9 @@ constexpr scaled_approximation<L> asinh_acosh_approximation(std::int64_t raw) no
   return {log_y, 40, 0, F == inverse_hyperbolic_function::sine && raw < 0};
 }
 
-template <inverse_hyperbolic_function F, std::size_t L, bool Last>
+template <inverse_hyperbolic_function F, output_format Out, rounding Mode, std::size_t L, bool Last>
 constexpr std::optional<function_result> asinh_acosh_attempt(std::int64_t raw) noexcept {
-  return round_approximation<L, Last>(asinh_acosh_approximation<F, L>(raw));
+  return round_approximation<Out, Mode, L, Last>(asinh_acosh_approximation<F, L>(raw));
 }
 
 // atanh(x) for x = raw / 2^32 with 0 < |x| < 1, at L limbs, within 78 units (bound at the top).
@@ -106,38 +110,42 @@ constexpr scaled_approximation<L> atanh_approximation(std::int64_t raw) noexcept
   return {above.mantissa + below.mantissa, 78, -1, raw < 0};
 }
 
-template <std::size_t L, bool Last>
+template <output_format Out, rounding Mode, std::size_t L, bool Last>
 constexpr std::optional<function_result> atanh_attempt(std::int64_t raw) noexcept {
-  return round_approximation<L, Last>(atanh_approximation<L>(raw));
+  return round_approximation<Out, Mode, L, Last>(atanh_approximation<L>(raw));
 }
 
-// asinh x correctly rounded, for every x.
-constexpr function_result asinh_result(long_fixed x) noexcept {
-  const std::int64_t raw = to_raw(x);
+// asinh x correctly rounded to Out in the direction Mode, for every x = raw / 2^32.
+template <output_format Out = long_fixed_output, rounding Mode = rounding::to_nearest_even>
+constexpr function_result asinh_result(std::int64_t raw) noexcept {
   if (raw == 0) return function_result::value(0);
   return correctly_rounded<1, 2, 4, 8>([raw]<std::size_t L, bool Last>() {
-    return asinh_acosh_attempt<inverse_hyperbolic_function::sine, L, Last>(raw);
+    return asinh_acosh_attempt<inverse_hyperbolic_function::sine, Out, Mode, L, Last>(raw);
   });
 }
 
-// acosh x correctly rounded, for x >= 1; 0 for x < 1 (acosh of the nearer end).
-constexpr function_result acosh_result(long_fixed x) noexcept {
-  const std::int64_t raw = to_raw(x);
+// acosh x correctly rounded to Out in the direction Mode, for x = raw / 2^32 >= 1; 0 for x < 1
+// (acosh of the nearer end).
+template <output_format Out = long_fixed_output, rounding Mode = rounding::to_nearest_even>
+constexpr function_result acosh_result(std::int64_t raw) noexcept {
   if (raw < std::int64_t{1} << 32) return function_result::outside_domain(0);
   if (raw == std::int64_t{1} << 32) return function_result::value(0);
   return correctly_rounded<1, 2, 4, 8>([raw]<std::size_t L, bool Last>() {
-    return asinh_acosh_attempt<inverse_hyperbolic_function::cosine, L, Last>(raw);
+    return asinh_acosh_attempt<inverse_hyperbolic_function::cosine, Out, Mode, L, Last>(raw);
   });
 }
 
-// atanh x correctly rounded, for -1 < x < 1; max() for x >= 1 and lowest() for x <= -1.
-constexpr function_result atanh_result(long_fixed x) noexcept {
-  const std::int64_t raw = to_raw(x);
+// atanh x correctly rounded to Out in the direction Mode, for -1 < x < 1 (x = raw / 2^32);
+// max() for x >= 1 and lowest() for x <= -1.
+template <output_format Out = long_fixed_output, rounding Mode = rounding::to_nearest_even>
+constexpr function_result atanh_result(std::int64_t raw) noexcept {
   if (raw == 0) return function_result::value(0);
-  if (raw >= std::int64_t{1} << 32) return function_result::outside_domain(INT64_MAX);
-  if (raw <= -(std::int64_t{1} << 32)) return function_result::outside_domain(INT64_MIN);
+  if (raw >= std::int64_t{1} << 32)
+    return function_result::outside_domain(function_result::saturated(false, Out).raw);
+  if (raw <= -(std::int64_t{1} << 32))
+    return function_result::outside_domain(function_result::saturated(true, Out).raw);
   return correctly_rounded<1, 2, 4, 8>(
-      [raw]<std::size_t L, bool Last>() { return atanh_attempt<L, Last>(raw); });
+      [raw]<std::size_t L, bool Last>() { return atanh_attempt<Out, Mode, L, Last>(raw); });
 }
 
 }  // namespace fixedpoint::detail::elementary

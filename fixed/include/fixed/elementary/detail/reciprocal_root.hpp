@@ -1,19 +1,24 @@
 #pragma once
 
-// The kernel of rsqrt (reciprocal_root.hpp).
+// The kernel of rsqrt (reciprocal_root.hpp), for every output format and rounding mode.
 //
-// rsqrt(x) = 1 / sqrt(x) of a long_fixed, correctly rounded: the exact value rounded once to the
-// nearest multiple of 2^-32. Like the other roots (roots.hpp) it is algebraic and decided exactly
-// in integer arithmetic, without an error bound to argue: for x = V / 2^32 > 0,
+// rsqrt(x) = 1 / sqrt(x), correctly rounded: the exact value rounded once to a multiple of 2^-F
+// in the rounding mode. Like the other roots (roots.hpp) it is algebraic and decided exactly in
+// integer arithmetic, without an error bound to argue: for x = V / 2^32 > 0 (the argument as a
+// Q32.32 raw value) and N = 2^(2F + 32),
 //
-//   rsqrt(x) * 2^32 = sqrt(2^96 / V),
+//   rsqrt(x) * 2^F = sqrt(N / V),
 //
-// r = floor(sqrt(2^96 / V)) = floor(sqrt(floor(2^96 / V))) (a floor of a root of a floor is the
-// floor of the root), and the nearest integer is r + 1 exactly when 2^96 / V > (r + 1/2)^2, that
-// is 2^98 > (2r + 1)^2 V, one exact comparison. The root is never halfway: 2^98 = (2r + 1)^2 V
-// would make the odd (2r + 1)^2 divide 2^98, so r = 0 and V = 2^98, beyond the range. The exact
-// results, the powers of 4 (V = 4^n, rsqrt = 2^(48 - n) / 2^32), come out of the same comparison.
-// The result is at most 2^16 (at V = 1), so it never saturates.
+// r = floor(sqrt(N / V)) = floor(sqrt(floor(N / V))) (a floor of a root of a floor is the floor
+// of the root), and the rounded integer is r or r + 1 by one exact comparison: to nearest, r + 1
+// exactly when N / V > (r + 1/2)^2, that is 4N > (2r + 1)^2 V; in a directed mode, the root is
+// exact when r^2 V = N. The exact results, the roots that are multiples of 2^-F (rsqrt(4) = 1/2,
+// rsqrt(1/16) = 4, rsqrt(1/9) = 3), come out of the same comparisons.
+// Halfway, 4N = (2r + 1)^2 V, makes the odd (2r + 1)^2 divide a power of two, so r = 0 and
+// V = 2^(2F + 34): x = 4^(F + 1), whose rsqrt 2^-(F + 1) is half a unit (rsqrt(4) in a format
+// without fraction bits); it rounds to even, 0. In long_fixed, V = 2^98 is beyond the range, so
+// it is never halfway there. The result is at most 2^(F/2), at the least positive x: 2^16 in
+// long_fixed, which never saturates; a format with fewer integer bits saturates to max().
 //
 // Outside the domain (x <= 0): max(), the limit +infinity at 0, and the checked form is empty.
 
@@ -23,22 +28,34 @@
 #include "fixed/detail/uint128.hpp"
 #include "fixed/elementary/detail/function_result.hpp"
 #include "fixed/elementary/detail/integer_roots.hpp"
+#include "fixed/elementary/detail/output_format.hpp"
+#include "fixed/rounding.hpp"
 
 namespace fixedpoint::detail::elementary {
 
-// 1 / sqrt(x) for x = raw / 2^32; max() outside the domain (x <= 0).
+// 1 / sqrt(x) for x = raw / 2^32, rounded to Out in the direction Mode; max() outside the domain
+// (x <= 0).
+template <output_format Out = long_fixed_output, rounding Mode = rounding::to_nearest_even>
 constexpr function_result rsqrt_result(std::int64_t raw) noexcept {
-  if (raw <= 0) return function_result::outside_domain(INT64_MAX);
+  static_assert(Out.fraction_bits <= 32, "N = 2^(2F + 32) is below 2^97");
+  if (raw <= 0) return function_result::outside_domain(function_result::saturated(false, Out).raw);
   const auto v = static_cast<std::uint64_t>(raw);
-  // floor(2^96 / V) from (2^96 - 1) / V: one more where V divides 2^96 (the rest is V - 1).
-  const division_96 q = divide_96_by_64({~std::uint64_t{0}, 0xFFFF'FFFF}, v);
+  const uint128 n = uint128{1, 0} << (2 * Out.fraction_bits + 32);
+  // floor(N / V) from (N - 1) / V: one more where V divides N (the rest is V - 1).
+  const division_96 q = divide_96_by_64(n - uint128{1, 0}, v);
   const uint128 floor_quotient = q.rest.low == v - 1 ? q.quotient + uint128{1, 0} : q.quotient;
   const std::uint64_t r = floor_square_root(floor_quotient);  // at most 2^48
-  // (2r + 1)^2 V is below 2^98 + 2^83, well within 128 bits.
-  const uint128 odd_square = multiply_64(2 * r + 1, 2 * r + 1);
-  const bool round_up =
-      below(multiply_128_by_64(odd_square, v), uint128{0, std::uint64_t{1} << 34});
-  return function_result::value(static_cast<std::int64_t>(round_up ? r + 1 : r));
+  bool up = false;
+  if constexpr (Mode == rounding::to_nearest_even) {
+    // (2r + 1)^2 V is below 4N + 2^83, well within 128 bits.
+    const uint128 odd_square = multiply_64(2 * r + 1, 2 * r + 1);
+    const uint128 scaled = multiply_128_by_64(odd_square, v);
+    const uint128 four_n = n << 2;
+    up = below(scaled, four_n) || (scaled == four_n && (r & 1) != 0);
+  } else if constexpr (Mode == rounding::toward_positive) {
+    up = multiply_128_by_64(multiply_64(r, r), v) != n;  // r^2 V <= N
+  }
+  return function_result::rounded(r + (up ? 1 : 0), false, Out);
 }
 
 }  // namespace fixedpoint::detail::elementary

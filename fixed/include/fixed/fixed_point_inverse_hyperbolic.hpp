@@ -1,0 +1,85 @@
+#pragma once
+
+// asinh, acosh and atanh of every fixed_point format whose values embed in Q32.32 (every 8- and
+// 16-bit format, every 32-bit one but the unsigned one without fraction bits, and Q32.32),
+// correctly rounded: the exact value rounded once to a multiple of 2^-F in the direction mode (to
+// nearest, ties to even, by default), saturated to max() or lowest() where that multiple is beyond
+// the range, with the values outside the domain of long_fixed's functions
+// (fixed/elementary/inverse_hyperbolic.hpp, docs/elementary-functions.md). The checked forms are
+// empty where the plain ones saturate or the argument is outside the domain. Q32.32's results are
+// long_fixed's, bit for bit.
+
+#include <cstdint>
+#include <optional>
+
+#include "fixed/elementary/detail/fixed_point_arguments.hpp"
+#include "fixed/elementary/detail/inverse_hyperbolic.hpp"
+#include "fixed/fixed_point.hpp"
+#include "fixed/rounding.hpp"
+
+namespace fixedpoint {
+
+template <class S, int F>
+requires detail::elementary::embeds_in_q32_32<S, F>
+constexpr fixed_point<S, F> asinh(fixed_point<S, F> x,
+                                  rounding mode = rounding::to_nearest_even) noexcept {
+  return detail::elementary::plain_of<S, F>(
+      detail::elementary::with_rounding(mode, [x]<rounding M>() {
+        return detail::elementary::asinh_result<detail::elementary::output_of<S, F>, M>(
+            detail::elementary::q32_32_argument(x));
+      }));
+}
+template <class S, int F>
+requires detail::elementary::embeds_in_q32_32<S, F>
+constexpr std::optional<fixed_point<S, F>> checked_asinh(
+    fixed_point<S, F> x, rounding mode = rounding::to_nearest_even) noexcept {
+  return detail::elementary::checked_of<S, F>(
+      detail::elementary::with_rounding(mode, [x]<rounding M>() {
+        return detail::elementary::asinh_result<detail::elementary::output_of<S, F>, M>(
+            detail::elementary::q32_32_argument(x));
+      }));
+}
+
+template <class S, int F>
+requires detail::elementary::embeds_in_q32_32<S, F>
+constexpr fixed_point<S, F> acosh(fixed_point<S, F> x,
+                                  rounding mode = rounding::to_nearest_even) noexcept {
+  return detail::elementary::plain_of<S, F>(
+      detail::elementary::with_rounding(mode, [x]<rounding M>() {
+        return detail::elementary::acosh_result<detail::elementary::output_of<S, F>, M>(
+            detail::elementary::q32_32_argument(x));
+      }));
+}
+template <class S, int F>
+requires detail::elementary::embeds_in_q32_32<S, F>
+constexpr std::optional<fixed_point<S, F>> checked_acosh(
+    fixed_point<S, F> x, rounding mode = rounding::to_nearest_even) noexcept {
+  return detail::elementary::checked_of<S, F>(
+      detail::elementary::with_rounding(mode, [x]<rounding M>() {
+        return detail::elementary::acosh_result<detail::elementary::output_of<S, F>, M>(
+            detail::elementary::q32_32_argument(x));
+      }));
+}
+
+template <class S, int F>
+requires detail::elementary::embeds_in_q32_32<S, F>
+constexpr fixed_point<S, F> atanh(fixed_point<S, F> x,
+                                  rounding mode = rounding::to_nearest_even) noexcept {
+  return detail::elementary::plain_of<S, F>(
+      detail::elementary::with_rounding(mode, [x]<rounding M>() {
+        return detail::elementary::atanh_result<detail::elementary::output_of<S, F>, M>(
+            detail::elementary::q32_32_argument(x));
+      }));
+}
+template <class S, int F>
+requires detail::elementary::embeds_in_q32_32<S, F>
+constexpr std::optional<fixed_point<S, F>> checked_atanh(
+    fixed_point<S, F> x, rounding mode = rounding::to_nearest_even) noexcept {
+  return detail::elementary::checked_of<S, F>(
+      detail::elementary::with_rounding(mode, [x]<rounding M>() {
+        return detail::elementary::atanh_result<detail::elementary::output_of<S, F>, M>(
+            detail::elementary::q32_32_argument(x));
+      }));
+}
+
+}  // namespace fixedpoint

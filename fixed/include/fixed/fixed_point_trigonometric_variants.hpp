@@ -1,0 +1,90 @@
+#pragma once
+
+// sinpi, cospi and sincos of every fixed_point format whose values embed in Q32.32 (every 8- and
+// 16-bit format, every 32-bit one but the unsigned one without fraction bits, and Q32.32),
+// correctly rounded: the exact value rounded once to a multiple of 2^-F in the direction mode (to
+// nearest, ties to even, by default), saturated to max() or lowest() where that multiple is beyond
+// the range (+-1 in a format that does not hold it), as long_fixed's functions are
+// (fixed/elementary/trigonometric_variants.hpp, docs/elementary-functions.md). The checked forms
+// are empty where the plain ones saturate; checked_sincos where either result does. sincos gives
+// sin(x, mode) and cos(x, mode) of the format together, from one reduction of the argument.
+// Q32.32's results are long_fixed's, bit for bit.
+
+#include <cstdint>
+#include <optional>
+
+#include "fixed/elementary/detail/circular_variants.hpp"
+#include "fixed/elementary/detail/fixed_point_arguments.hpp"
+#include "fixed/elementary/trigonometric_variants.hpp"
+#include "fixed/fixed_point.hpp"
+#include "fixed/rounding.hpp"
+
+namespace fixedpoint {
+
+template <class S, int F>
+requires detail::elementary::embeds_in_q32_32<S, F>
+constexpr fixed_point<S, F> sinpi(fixed_point<S, F> x,
+                                  rounding mode = rounding::to_nearest_even) noexcept {
+  return detail::elementary::plain_of<S, F>(
+      detail::elementary::with_rounding(mode, [x]<rounding M>() {
+        return detail::elementary::sinpi_result<detail::elementary::output_of<S, F>, M>(
+            detail::elementary::q32_32_argument(x));
+      }));
+}
+template <class S, int F>
+requires detail::elementary::embeds_in_q32_32<S, F>
+constexpr std::optional<fixed_point<S, F>> checked_sinpi(
+    fixed_point<S, F> x, rounding mode = rounding::to_nearest_even) noexcept {
+  return detail::elementary::checked_of<S, F>(
+      detail::elementary::with_rounding(mode, [x]<rounding M>() {
+        return detail::elementary::sinpi_result<detail::elementary::output_of<S, F>, M>(
+            detail::elementary::q32_32_argument(x));
+      }));
+}
+
+template <class S, int F>
+requires detail::elementary::embeds_in_q32_32<S, F>
+constexpr fixed_point<S, F> cospi(fixed_point<S, F> x,
+                                  rounding mode = rounding::to_nearest_even) noexcept {
+  return detail::elementary::plain_of<S, F>(
+      detail::elementary::with_rounding(mode, [x]<rounding M>() {
+        return detail::elementary::cospi_result<detail::elementary::output_of<S, F>, M>(
+            detail::elementary::q32_32_argument(x));
+      }));
+}
+template <class S, int F>
+requires detail::elementary::embeds_in_q32_32<S, F>
+constexpr std::optional<fixed_point<S, F>> checked_cospi(
+    fixed_point<S, F> x, rounding mode = rounding::to_nearest_even) noexcept {
+  return detail::elementary::checked_of<S, F>(
+      detail::elementary::with_rounding(mode, [x]<rounding M>() {
+        return detail::elementary::cospi_result<detail::elementary::output_of<S, F>, M>(
+            detail::elementary::q32_32_argument(x));
+      }));
+}
+
+template <class S, int F>
+requires detail::elementary::embeds_in_q32_32<S, F>
+constexpr sincos_pair<fixed_point<S, F>> sincos(
+    fixed_point<S, F> x, rounding mode = rounding::to_nearest_even) noexcept {
+  const detail::elementary::sine_and_cosine r =
+      detail::elementary::with_rounding(mode, [x]<rounding M>() {
+        return detail::elementary::sincos_results<detail::elementary::output_of<S, F>, M>(
+            detail::elementary::q32_32_argument(x));
+      });
+  return {detail::elementary::plain_of<S, F>(r.sine), detail::elementary::plain_of<S, F>(r.cosine)};
+}
+template <class S, int F>
+requires detail::elementary::embeds_in_q32_32<S, F>
+constexpr std::optional<sincos_pair<fixed_point<S, F>>> checked_sincos(
+    fixed_point<S, F> x, rounding mode = rounding::to_nearest_even) noexcept {
+  const detail::elementary::sine_and_cosine r =
+      detail::elementary::with_rounding(mode, [x]<rounding M>() {
+        return detail::elementary::sincos_results<detail::elementary::output_of<S, F>, M>(
+            detail::elementary::q32_32_argument(x));
+      });
+  return detail::elementary::checked_pair(detail::elementary::checked_of<S, F>(r.sine),
+                                          detail::elementary::checked_of<S, F>(r.cosine));
+}
+
+}  // namespace fixedpoint
