@@ -12,8 +12,8 @@
 // r = floor(sqrt(N / V)) = floor(sqrt(floor(N / V))) (a floor of a root of a floor is the floor
 // of the root), and the rounded integer is r or r + 1 by one exact comparison: to nearest, r + 1
 // exactly when N / V > (r + 1/2)^2, that is 4N > (2r + 1)^2 V; in a directed mode, the root is
-// exact when r^2 V = N. The exact results, the roots that are multiples of 2^-F (rsqrt(4) = 1/2,
-// rsqrt(1/16) = 4, rsqrt(1/9) = 3), come out of the same comparisons.
+// exact when r^2 V = N. The exact results, the powers of 4 (a dyadic x whose root is a multiple
+// of 2^-F is one: rsqrt(4) = 1/2, rsqrt(1/16) = 4), come out of the same comparisons.
 // Halfway, 4N = (2r + 1)^2 V, makes the odd (2r + 1)^2 divide a power of two, so r = 0 and
 // V = 2^(2F + 34): x = 4^(F + 1), whose rsqrt 2^-(F + 1) is half a unit (rsqrt(4) in a format
 // without fraction bits); it rounds to even, 0. In long_fixed, V = 2^98 is beyond the range, so
