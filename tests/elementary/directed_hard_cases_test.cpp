@@ -14,7 +14,7 @@
 #include "circular_directed_hard_cases.hpp"
 #include "elementary_directed_hard_cases.hpp"
 #include "fixed/long_fixed.hpp"
-#include "support/elementary_function_forms.hpp"
+#include "support/elementary_function_mode_forms.hpp"
 #include "support/rounding_modes.hpp"
 
 namespace {
