@@ -36,7 +36,6 @@
 #include "fixed/elementary/trigonometric_variants.hpp"
 #include "oracle/inputs/oracle_random.hpp"
 #include "oracle/models/circular_model.hpp"
-#include "oracle/models/format_elementary_model.hpp"
 #include "oracle/models/multiprecision.hpp"
 #include "oracle/tools/rounding_boundary.hpp"
 
@@ -233,12 +232,6 @@ std::vector<candidate> search(boundary edge, circular_function f, std::uint64_t 
   return best;
 }
 
-std::string hex(std::int64_t v) {
-  char text[32];
-  std::snprintf(text, sizeof text, "0x%016llX", static_cast<unsigned long long>(v));
-  return text;
-}
-
 // The lines of inputs/circular_hard_cases.hpp for f.
 std::string nearest_rows(circular_function f, std::uint64_t evaluations, std::uint64_t seed) {
   std::string rows;
@@ -253,27 +246,13 @@ std::string nearest_rows(circular_function f, std::uint64_t evaluations, std::ui
   return rows;
 }
 
-// The lines of circular_directed_hard_cases.hpp for f: the result in each mode, to nearest first.
+// The lines of circular_directed_hard_cases.hpp for f.
 std::string directed_rows(circular_function f, std::uint64_t evaluations, std::uint64_t seed) {
-  constexpr oracle::fixed_format long_fixed_format{64, true, 32};
   std::string rows;
   for (const candidate& c : search(boundary::grid_point, f, evaluations, seed)) {
-    const std::int64_t b = oracle::is_binary(f) ? c.b : 0;
-    std::string expected;
-    bool usable = true;
-    for (const oracle::direction d : oracle::all_directions) {
-      const oracle::format_elementary_answer e =
-          oracle::format_elementary(oracle::listed(f), long_fixed_format, d,
-                                    static_cast<std::uint64_t>(c.a), static_cast<std::uint64_t>(b));
-      usable = usable && e.in_range && !e.undecided;
-      expected += (expected.empty() ? "" : ", ") + hex(static_cast<std::int64_t>(e.pattern));
-    }
-    if (!usable) continue;
-    char closeness[32];
-    std::snprintf(closeness, sizeof closeness, "%.1f",
-                  -exact_distance_log2(boundary::grid_point, f, c.a, b));
-    rows += "    {function::" + std::string(oracle::name_of(f)) + ", " + hex(c.a) + ", " + hex(b) +
-            ",\n     {" + expected + "}, " + closeness + "},\n";
+    const std::int64_t b = is_binary(f) ? c.b : 0;
+    rows += oracle::directed_row(oracle::listed(f), c.a, b,
+                                 -exact_distance_log2(boundary::grid_point, f, c.a, b));
   }
   return rows;
 }

@@ -35,13 +35,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "oracle/inputs/elementary_inputs.hpp"
 #include "oracle/inputs/oracle_random.hpp"
 #include "oracle/models/elementary_model.hpp"
-#include "oracle/models/format_elementary_model.hpp"
 #include "oracle/models/multiprecision.hpp"
 #include "oracle/tools/rounding_boundary.hpp"
 
@@ -49,6 +47,7 @@ namespace {
 
 using oracle::boundary;
 using oracle::elementary_function;
+using oracle::hex;
 
 constexpr std::int64_t one = std::int64_t{1} << 32;
 constexpr std::size_t kept_per_function = 12;
@@ -253,12 +252,6 @@ std::vector<candidate> search(boundary edge, elementary_function f, std::uint64_
   return kept.sorted();
 }
 
-std::string hex(std::int64_t v) {
-  char text[32];
-  std::snprintf(text, sizeof text, "0x%016llX", static_cast<unsigned long long>(v));
-  return text;
-}
-
 std::string name(elementary_function f) {
   return std::string(test_support::name_of(f));
 }
@@ -277,25 +270,11 @@ std::string nearest_rows(elementary_function f, std::uint64_t per_family) {
   return rows;
 }
 
-// The table's lines of f in the directed modes: the nearest a grid point found and the result in
-// each mode, to nearest first; a case that saturates in any mode is left out.
+// The table's lines of f in the directed modes: the nearest a grid point found.
 std::string directed_rows(elementary_function f, std::uint64_t per_family) {
-  constexpr oracle::fixed_format long_fixed_format{64, true, 32};
   std::string rows;
-  for (const candidate& c : search(boundary::grid_point, f, per_family)) {
-    std::string expected;
-    bool usable = true;
-    for (const oracle::direction d : oracle::all_directions) {
-      const oracle::format_elementary_answer e =
-          oracle::format_elementary(f, long_fixed_format, d, static_cast<std::uint64_t>(c.x),
-                                    static_cast<std::uint64_t>(c.y));
-      usable = usable && e.in_range && !e.undecided;
-      expected += (expected.empty() ? "" : ", ") + hex(static_cast<std::int64_t>(e.pattern));
-    }
-    if (!usable) continue;
-    rows += "    {function::" + name(f) + ", " + hex(c.x) + ", " + hex(c.y) + ",\n     {" +
-            expected + "}, " + closeness_text(c.closeness) + "},\n";
-  }
+  for (const candidate& c : search(boundary::grid_point, f, per_family))
+    rows += oracle::directed_row(f, c.x, c.y, c.closeness);
   return rows;
 }
 

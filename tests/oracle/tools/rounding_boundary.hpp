@@ -1,18 +1,23 @@
 #pragma once
 
-// The rounding boundaries that the hard-case searches measure against, and the running of a
-// search per function on a few threads. Rounding to nearest changes its result at the midpoints
-// between two multiples of 2^-32, so its hard cases are the arguments whose exact value lies
-// nearest a midpoint; the directed modes change theirs at the multiples themselves (the grid
-// points), so theirs are the arguments whose exact value lies nearest a multiple without being
-// one.
+// The rounding boundaries that the hard-case searches measure against, the running of a search
+// per function on a few threads, and the lines of the tables they write. Rounding to nearest
+// changes its result at the midpoints between two multiples of 2^-32, so its hard cases are the
+// arguments whose exact value lies nearest a midpoint; the directed modes change theirs at the
+// multiples themselves (the grid points), so theirs are the arguments whose exact value lies
+// nearest a multiple without being one.
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "oracle/models/format_elementary_model.hpp"
+#include "support/elementary_functions.hpp"
 
 namespace oracle {
 
@@ -45,6 +50,32 @@ std::vector<std::string> run_searches(std::size_t count, unsigned threads, Searc
   }
   for (std::thread& w : workers) w.join();
   return texts;
+}
+
+// A raw value as the tables write it, its 64-bit pattern in hexadecimal.
+inline std::string hex(std::int64_t v) {
+  char text[32];
+  std::snprintf(text, sizeof text, "0x%016llX", static_cast<unsigned long long>(v));
+  return text;
+}
+
+// The line of a directed-mode table (tests/elementary/directed_hard_case.hpp) for f(a) or f(a, b)
+// on long_fixed, with the format model's result in each mode, to nearest first; empty where the
+// result saturates or is outside the domain in any mode (the saturations are tested elsewhere).
+inline std::string directed_row(test_support::elementary_function f, std::int64_t a, std::int64_t b,
+                                double closeness) {
+  constexpr fixed_format long_fixed_format{64, true, 32};
+  std::string expected;
+  for (const direction d : all_directions) {
+    const format_elementary_answer e = format_elementary(
+        f, long_fixed_format, d, static_cast<std::uint64_t>(a), static_cast<std::uint64_t>(b));
+    if (!e.in_range || e.undecided) return {};
+    expected += (expected.empty() ? "" : ", ") + hex(static_cast<std::int64_t>(e.pattern));
+  }
+  char closeness_text[32];
+  std::snprintf(closeness_text, sizeof closeness_text, "%.1f", closeness);
+  return "    {function::" + std::string(test_support::name_of(f)) + ", " + hex(a) + ", " + hex(b) +
+         ",\n     {" + expected + "}, " + closeness_text + "},\n";
 }
 
 }  // namespace oracle
