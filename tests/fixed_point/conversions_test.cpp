@@ -1,17 +1,16 @@
-// Conversions of fixed_point between formats, from and to integers of several types, and from
-// and to floating values at the exact scale 2^F, over the spread of formats, against exact
-// integer arithmetic (and, for the floating ones, the hardware's own integer-to-floating
-// conversion, rounded once, and scaling by powers of 2, which is exact).
+// Conversions of fixed_point between formats, and from and to floating values at the exact scale
+// 2^F, over the spread of formats, against exact integer arithmetic (and, for the floating ones,
+// the hardware's own integer-to-floating conversion, rounded once, and scaling by powers of 2,
+// which is exact). Those from and to integers are in integer_conversions_test.cpp.
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdint>
 #include <limits>
-#include <optional>
-#include <type_traits>
 
 #include "exact_oracle.hpp"
+#include "exact_rescale.hpp"
 #include "fixed/fixed_point.hpp"
 #include "fixed/fixed_point_conversions.hpp"
 #include "formats.hpp"
@@ -20,43 +19,15 @@
 
 namespace {
 
+using fixed_point_test::exact_rescale;
 using fixed_point_test::for_each_format;
 using fixed_point_test::format_name;
+using fixed_point_test::forms_agree;
 using fixed_point_test::mismatches;
-using fixed_point_test::stored;
 using fixedpoint::fixed_point;
 using fixedpoint::rounding;
 
 constexpr const auto& modes = test_support::rounding_modes;
-
-// raw / 2^F of the format (S, F) in the format (T, G), rounded by mode.
-template <class T, int G, class S, int F>
-stored<T> exact_rescale(S raw, rounding mode) {
-  using M = std::conditional_t<(sizeof(S) <= 4 && sizeof(T) <= 4), std::uint64_t,
-                               fixed_point_test::wide_magnitude>;
-  const auto x = fixed_point_test::exact_of<M>(raw);
-  if constexpr (G >= F) {
-    return fixed_point_test::store<T>(
-        fixed_point_test::exact_integer<M>{x.negative, static_cast<M>(x.magnitude << (G - F))});
-  } else {
-    return fixed_point_test::store<T>(fixed_point_test::rounded_quotient<M>(
-        x.negative, x.magnitude, fixed_point_test::power_of_two<M>(F - G), mode));
-  }
-}
-
-template <class T, class R>
-bool forms_agree(const stored<T>& exact, R wrapped, R saturated, std::optional<R> checked) {
-  const auto raw = [](auto v) {
-    if constexpr (fixedpoint::fixed_point_type<decltype(v)>) {
-      return v.raw();
-    } else {
-      return v;
-    }
-  };
-  const bool checked_ok =
-      exact.overflow ? !checked.has_value() : checked.has_value() && raw(*checked) == exact.wrapped;
-  return raw(wrapped) == exact.wrapped && raw(saturated) == exact.saturated && checked_ok;
-}
 
 template <class To>
 struct to_format {
@@ -92,44 +63,6 @@ TEST(FixedPointConversions, BetweenFormatsMatchExactIntegers) {
   for_each_format(to_format<fixedpoint::q32_32>{});
   for_each_format(to_format<fixedpoint::q48_16>{});
   for_each_format(to_format<fixed_point<std::uint64_t, 64>>{});
-}
-
-template <class I>
-struct with_integer {
-  template <class T>
-  void operator()() const {
-    using S = typename T::storage_type;
-    constexpr int F = T::fraction_bits;
-    if constexpr (fixed_point_test::oracle_covers<S> && fixed_point_test::oracle_covers<I>) {
-      mismatches report(format_name<T>());
-      for (const S a : fixed_point_test::unary_operands<S, F>()) {
-        const T v = T::from_raw(a);
-        for (const rounding mode : modes) {
-          report.check(forms_agree(exact_rescale<I, 0, S, F>(a, mode),
-                                   fixedpoint::to_integer_wrap<I>(v, mode),
-                                   fixedpoint::to_integer_sat<I>(v, mode),
-                                   fixedpoint::checked_to_integer<I>(v, mode)),
-                       "to integer", a, static_cast<int>(mode));
-        }
-      }
-      for (const I n : fixed_point_test::operands<I, 0>()) {
-        report.check(
-            forms_agree(exact_rescale<S, F, I, 0>(n, rounding::toward_zero),
-                        fixedpoint::from_integer_wrap<T>(n), fixedpoint::from_integer_sat<T>(n),
-                        fixedpoint::checked_from_integer<T>(n)),
-            "from integer", n, 0);
-        report.check(T(n) == fixedpoint::from_integer_wrap<T>(n), "constructor", n, 0);
-      }
-    }
-  }
-};
-
-TEST(FixedPointConversions, IntegersMatchExactIntegers) {
-  for_each_format(with_integer<std::int8_t>{});
-  for_each_format(with_integer<std::uint16_t>{});
-  for_each_format(with_integer<std::int32_t>{});
-  for_each_format(with_integer<std::int64_t>{});
-  for_each_format(with_integer<std::uint64_t>{});
 }
 
 // raw / 2^F in T: the hardware's conversion of the integer, rounded once, then an exact
