@@ -1,6 +1,6 @@
 // The elementary functions of the fixed-point template against the format model, in every
 // rounding direction, on the formats whose values are not all long_fixed's: the 64-bit ones but
-// Q32.32, of every integer and fraction width, and the unsigned 32-bit one without fraction bits
+// Q32.32, of integer and fraction widths from 0 to 64, and the unsigned 32-bit one without fraction bits
 // (format_elementary_oracle.hpp). Each function runs on a format where the library has it in
 // every mode (elementary_format_forms.hpp), so that a function joins the run as it gains these
 // formats. Beside the random arguments, the edges: the ends of the range, where a root rounds
@@ -56,8 +56,9 @@ const std::vector<format_function> functions = offered_on<
     fixedpoint::fixed_point<std::int64_t, 0>, fixedpoint::fixed_point<std::int64_t, 1>,
     fixedpoint::fixed_point<std::int64_t, 48>, fixedpoint::fixed_point<std::int64_t, 63>,
     fixedpoint::fixed_point<std::int64_t, 64>, fixedpoint::fixed_point<std::uint64_t, 0>,
-    fixedpoint::fixed_point<std::uint64_t, 32>, fixedpoint::fixed_point<std::uint64_t, 63>,
-    fixedpoint::fixed_point<std::uint64_t, 64>, fixedpoint::fixed_point<std::uint32_t, 0>>();
+    fixedpoint::fixed_point<std::uint64_t, 32>, fixedpoint::fixed_point<std::uint64_t, 58>,
+    fixedpoint::fixed_point<std::uint64_t, 63>, fixedpoint::fixed_point<std::uint64_t, 64>,
+    fixedpoint::fixed_point<std::uint32_t, 0>>();
 
 // Patterns of the format at its edges: 0 to 5 and the ends of the range with their neighbours,
 // each power of two and its neighbours, and the exact cubes 27, 125 and squares 25 (3^2 + 4^2)
