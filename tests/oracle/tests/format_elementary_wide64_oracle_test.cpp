@@ -1,7 +1,7 @@
 // The elementary functions of the fixed-point template against the format model, in every
 // rounding direction, on the formats whose values are not all long_fixed's: the 64-bit ones but
-// Q32.32, of integer and fraction widths from 0 to 64, and the unsigned 32-bit one without fraction bits
-// (format_elementary_oracle.hpp). Each function runs on a format where the library has it in
+// Q32.32, of integer and fraction widths from 0 to 64, and the unsigned 32-bit one without fraction
+// bits (format_elementary_oracle.hpp). Each function runs on a format where the library has it in
 // every mode (elementary_format_forms.hpp), so that a function joins the run as it gains these
 // formats. Beside the random arguments, the edges: the ends of the range, where a root rounds
 // beyond it or a sum of squares carries out of 128 bits, and the exact cubes and squares.
@@ -20,6 +20,21 @@
 
 namespace oracle {
 namespace {
+
+// The new formats' functions in constant expressions: exact roots, an exact power and logarithm,
+// and one result of the precision ladder (e^-1 with 62 fraction bits, 0x178b56362cef37c6.ae...
+// * 2^-62 from a 300-bit evaluation, to nearest).
+using int64_q0 = fixedpoint::fixed_point<std::int64_t, 0>;
+using uint64_q0 = fixedpoint::fixed_point<std::uint64_t, 0>;
+using uint64_q64 = fixedpoint::fixed_point<std::uint64_t, 64>;
+using int64_q62 = fixedpoint::fixed_point<std::int64_t, 62>;
+static_assert(fixedpoint::cbrt(int64_q0::from_raw(-27)).raw() == -3);
+static_assert(fixedpoint::hypot(uint64_q0::from_raw(3), uint64_q0::from_raw(4)).raw() == 5);
+static_assert(fixedpoint::exp2(uint64_q0::from_raw(63)).raw() == std::uint64_t{1} << 63);
+static_assert(fixedpoint::log2(uint64_q0::from_raw(std::uint64_t{1} << 40)).raw() == 40);
+static_assert(!fixedpoint::checked_cbrt(uint64_q64::from_raw(~std::uint64_t{0})));
+static_assert(fixedpoint::exp(int64_q62::from_raw(-(std::int64_t{1} << 62))).raw() ==
+              0x178B'5636'2CEF'37C7);
 
 // f(a) or f(a, b) of the patterns in Fixed, where the library has f on Fixed in the mode.
 template <class Fixed>
