@@ -1,6 +1,7 @@
 // sqrt, cbrt, hypot and the circular functions at the points where they are exact or where the
 // README's table fixes their value, their checked forms, their symmetries over a sample, and
-// their use in constant expressions. The oracles (tests/oracle/tests/circular_oracle_test.cpp)
+// their use in constant expressions; the integer cube roots beneath cbrt at the ends of their
+// ranges. The oracles (tests/oracle/tests/circular_oracle_test.cpp)
 // check the rounding of everything else.
 //
 // Expected raw values of irrational results are the nearest integers to value * 2^32, from a
@@ -15,8 +16,11 @@
 #include <random>
 #include <span>
 #include <string>
+#include <vector>
 
+#include "fixed/detail/wide_unsigned.hpp"
 #include "fixed/elementary.hpp"
+#include "fixed/elementary/detail/integer_roots.hpp"
 #include "fixed/long_fixed.hpp"
 #include "fixed/long_fixed_limits.hpp"
 #include "support/elementary_function_forms.hpp"
@@ -151,6 +155,56 @@ TEST(ElementaryFunctions, SymmetriesHoldAfterRounding) {
     EXPECT_EQ(to_raw(fixedpoint::atan2(-x, long_fixed(1))),
               -to_raw(fixedpoint::atan2(x, long_fixed(1))))
         << where;
+  }
+}
+
+// floor(cbrt(n)) at the ends of its two ranges (below 2^128 and below 2^192), where a root's
+// successor's cube no longer fits or a low bit decides: r^3 <= n < (r + 1)^3 in 256 bits.
+TEST(IntegerRoots, CubeRootIsTheFloorAtTheEndsOfTheRange) {
+  using fixedpoint::detail::uint128;
+  using fixedpoint::detail::wide_unsigned;
+  using fixedpoint::detail::elementary::floor_cube_root;
+  const auto cube = [](std::uint64_t r) {
+    const auto w = fixedpoint::detail::resize<2>(wide_unsigned<1>::from_u64(r));
+    return fixedpoint::detail::multiply_full(fixedpoint::detail::multiply_full(w, w),
+                                             fixedpoint::detail::resize<1>(w));
+  };
+  const auto is_floor_root = [&](const wide_unsigned<3>& n, std::uint64_t r) {
+    const auto n5 = fixedpoint::detail::resize<5>(n);
+    const auto next = fixedpoint::detail::resize<5>(cube(r + 1));
+    return !(n5 < cube(r)) && (r + 1 == 0 || n5 < next);
+  };
+  constexpr std::uint64_t ones = ~std::uint64_t{0};
+  constexpr std::uint64_t largest_128 = 6'981'463'658'331ULL;  // floor(cbrt(2^128 - 1))
+  const auto c = cube(largest_128);
+  const std::vector<uint128> narrow = {{ones, ones},
+                                       {c.limbs[0], c.limbs[1]},
+                                       {c.limbs[0] - 1, c.limbs[1]},
+                                       {0, std::uint64_t{1} << 63},
+                                       {1, 0},
+                                       {7, 0},
+                                       {8, 0}};
+  for (const uint128& n : narrow) {
+    const std::uint64_t r = floor_cube_root(n);
+    EXPECT_TRUE(is_floor_root(wide_unsigned<3>{{n.low, n.high, 0}}, r)) << n.high << " " << n.low;
+  }
+  const auto top = cube(ones);  // (2^64 - 1)^3
+  std::vector<wide_unsigned<3>> wide = {{{ones, ones, ones}},
+                                        {{top.limbs[0], top.limbs[1], top.limbs[2]}},
+                                        {{top.limbs[0] - 1, top.limbs[1], top.limbs[2]}},
+                                        {{0, 0, std::uint64_t{1} << 63}},
+                                        {{0, 0, 1}},
+                                        {{ones, ones, 0}},
+                                        {{0, 0x4000'0000'0000'0000ULL, 0}}};
+  std::mt19937_64 random(0x726F6F7473ULL);
+  for (int i = 0; i < 2000; ++i) {
+    const unsigned shift = static_cast<unsigned>(random() % 192);
+    wide.push_back(
+        fixedpoint::detail::shift_right(wide_unsigned<3>{{random(), random(), random()}}, shift));
+  }
+  for (const wide_unsigned<3>& n : wide) {
+    const std::uint64_t r = floor_cube_root(n);
+    EXPECT_TRUE(is_floor_root(n, r)) << n.limbs[2] << " " << n.limbs[1] << " " << n.limbs[0];
   }
 }
 

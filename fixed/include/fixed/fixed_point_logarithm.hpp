@@ -1,8 +1,8 @@
 #pragma once
 
 // log, log2, log10 of every fixed_point format whose values embed in Q32.32 (every 8- and 16-bit
-// format, every 32-bit one but the unsigned one without fraction bits, and Q32.32), correctly
-// rounded: the exact value rounded once to a multiple of 2^-F in the direction mode (to nearest,
+// format, every 32-bit one but the unsigned one without fraction bits, and Q32.32), and of every
+// other format from its own raw value, correctly rounded: the exact value rounded once to a multiple of 2^-F in the direction mode (to nearest,
 // ties to even, by default), saturated to max() or lowest() where that multiple is beyond the
 // range, with the values outside the domain of long_fixed's functions
 // (fixed/elementary/logarithm.hpp, docs/elementary-functions.md). The checked forms are empty where
@@ -12,12 +12,26 @@
 #include <cstdint>
 #include <optional>
 
+#include "fixed/detail/fixed_point_kernels.hpp"
 #include "fixed/elementary/detail/fixed_point_arguments.hpp"
 #include "fixed/elementary/detail/logarithm.hpp"
 #include "fixed/fixed_point.hpp"
 #include "fixed/rounding.hpp"
 
 namespace fixedpoint {
+
+namespace detail::elementary {
+
+// ln (Function 0), log2 (1) or log10 (2) of a format whose values are not all Q32.32's.
+template <int Function, class S, int F>
+constexpr function_result fixed_point_log(fixed_point<S, F> x, rounding mode) noexcept {
+  return with_rounding(mode, [x]<rounding M>() {
+    return log_of_wide_argument<output_of<S, F>, M, Function>(magnitude_of(x.raw()),
+                                                              is_negative_value(x.raw()));
+  });
+}
+
+}  // namespace detail::elementary
 
 template <class S, int F>
 requires detail::elementary::embeds_in_q32_32<S, F>
@@ -80,6 +94,44 @@ constexpr std::optional<fixed_point<S, F>> checked_log10(
         return detail::elementary::log10_result<detail::elementary::output_of<S, F>, M>(
             detail::elementary::q32_32_argument(x));
       }));
+}
+
+// log, log2 and log10 of the formats whose values are not all Q32.32's: the 64-bit ones but
+// Q32.32 and the unsigned 32-bit one without fraction bits, from the format's own raw value.
+template <class S, int F>
+requires(!detail::elementary::embeds_in_q32_32<S, F>) constexpr fixed_point<S, F> log(
+    fixed_point<S, F> x, rounding mode = rounding::to_nearest_even) noexcept {
+  return detail::elementary::plain_of<S, F>(detail::elementary::fixed_point_log<0>(x, mode));
+}
+template <class S, int F>
+requires(!detail::elementary::embeds_in_q32_32<S, F>) constexpr std::optional<
+    fixed_point<S, F>> checked_log(fixed_point<S, F> x,
+                                   rounding mode = rounding::to_nearest_even) noexcept {
+  return detail::elementary::checked_of<S, F>(detail::elementary::fixed_point_log<0>(x, mode));
+}
+
+template <class S, int F>
+requires(!detail::elementary::embeds_in_q32_32<S, F>) constexpr fixed_point<S, F> log2(
+    fixed_point<S, F> x, rounding mode = rounding::to_nearest_even) noexcept {
+  return detail::elementary::plain_of<S, F>(detail::elementary::fixed_point_log<1>(x, mode));
+}
+template <class S, int F>
+requires(!detail::elementary::embeds_in_q32_32<S, F>) constexpr std::optional<
+    fixed_point<S, F>> checked_log2(fixed_point<S, F> x,
+                                    rounding mode = rounding::to_nearest_even) noexcept {
+  return detail::elementary::checked_of<S, F>(detail::elementary::fixed_point_log<1>(x, mode));
+}
+
+template <class S, int F>
+requires(!detail::elementary::embeds_in_q32_32<S, F>) constexpr fixed_point<S, F> log10(
+    fixed_point<S, F> x, rounding mode = rounding::to_nearest_even) noexcept {
+  return detail::elementary::plain_of<S, F>(detail::elementary::fixed_point_log<2>(x, mode));
+}
+template <class S, int F>
+requires(!detail::elementary::embeds_in_q32_32<S, F>) constexpr std::optional<
+    fixed_point<S, F>> checked_log10(fixed_point<S, F> x,
+                                     rounding mode = rounding::to_nearest_even) noexcept {
+  return detail::elementary::checked_of<S, F>(detail::elementary::fixed_point_log<2>(x, mode));
 }
 
 }  // namespace fixedpoint

@@ -249,6 +249,14 @@ format_elementary_answer format_elementary(elementary_function f, const fixed_fo
       if (mpfr_cmp_si(x.get(), 1) >= 0) return bound(format, false);
       if (mpfr_cmp_si(x.get(), -1) <= 0) return bound(format, true);
       break;
+    case elementary_function::exp:
+    case elementary_function::exp2:
+    case elementary_function::exp10:
+      // Below -100 (as far as -2^63 in a 64-bit format without fraction bits, where MPFR's least
+      // exponent would make the value 0) the value lies in (0, 2^-100], as exp(-100) does, which
+      // holds neither a multiple of 2^-F nor a midpoint for F up to 64: it rounds the same way.
+      if (mpfr_cmp_si(x.get(), -100) < 0) mpfr_set_si(x.get(), -100, MPFR_RNDN);
+      break;
     case elementary_function::asin:
     case elementary_function::acos:
       if (mpfr_cmp_si(x.get(), 1) > 0 || mpfr_cmp_si(x.get(), -1) < 0)

@@ -162,4 +162,81 @@ constexpr function_result exp2_result(std::int64_t raw) noexcept {
       [raw]<std::size_t L, bool Last>() { return exp2_attempt<Out, Mode, L, Last>(raw); });
 }
 
+// 2^x for x = +-m / 2^F in a format whose values are not all Q32.32's (a 64-bit one other than
+// Q32.32, or the unsigned 32-bit one without fraction bits), correctly rounded to Out in the
+// direction Mode. x = k + t with k = floor(x) and t = u / 2^F in [0, 1); r = t ln 2 is
+// floor(ln 2' u / 2^F), below t ln 2 by less than 2 units (ln 2' below ln 2 by less than one,
+// times t < 1, and the floor), so the bound of 18 units above holds, and so does the argument
+// that the ladder decides: an approximation at L limbs keeps 64 L - 8 bits of 2^x, and the
+// result's last bit lies at most 64 bits below its leading one (F plus the integer bits of the
+// range is at most 64), which leaves some 440 bits at 512 and the same 2^-g heuristic. A result
+// of 2^top or more (top the range's integer bits, max() < 2^top) saturates in every mode; below
+// x = -(F + 1), 2^x < 2^-(F+1) rounds to 0, or to one unit where Mode rounds up; 2^k is exact.
+template <output_format Out, rounding Mode = rounding::to_nearest_even>
+constexpr function_result exp2_of_wide_argument(std::uint64_t m, bool negative) noexcept {
+  constexpr int f = Out.fraction_bits;
+  constexpr int top = Out.width - f - (Out.is_signed ? 1 : 0);
+  std::uint64_t whole = 0;
+  std::uint64_t fraction = 0;
+  if constexpr (f == 0) {
+    whole = m;
+  } else if constexpr (f == 64) {
+    fraction = m;
+  } else {
+    whole = m >> f;
+    fraction = m & ((std::uint64_t{1} << f) - 1);
+  }
+  std::int64_t k = 0;
+  if (!negative) {
+    if (top <= 0 || whole >= static_cast<std::uint64_t>(top))
+      return function_result::saturated(false, Out);
+    k = static_cast<std::int64_t>(whole);
+  } else {
+    if (whole > static_cast<std::uint64_t>(f) + 1) return tiny_result<Out, Mode>(false);
+    k = -static_cast<std::int64_t>(whole) - (fraction != 0 ? 1 : 0);
+    if (fraction != 0) fraction = (f == 64 ? 0 : std::uint64_t{1} << f % 64) - fraction;
+    if (k >= top) return function_result::saturated(false, Out);
+  }
+  if (k < -(f + 1)) return tiny_result<Out, Mode>(false);
+  if (fraction == 0) return exact_result<Out, Mode>(1, static_cast<int>(k), false);
+  return correctly_rounded<1, 2, 4, 8>([k, fraction]<std::size_t L, bool Last>() {
+    const working<L> r = resize<L>(
+        shift_right(multiply_u64(from_table<L>(tables::ln_2), fraction), static_cast<unsigned>(f)));
+    return round_approximation<Out, Mode, L, Last>(
+        {exp_of_reduced(r), 18, static_cast<int>(k), false});
+  });
+}
+
+// e^x for x = +-m / 2^F in a format whose values are not all Q32.32's, correctly rounded to Out
+// in the direction Mode. Every result from x = 46 on is beyond every range (e^46 > 2^66), and
+// below x = -46, e^x < 2^-66 rounds to 0, or to one unit where Mode rounds up; e^0 = 1 is exact.
+// In between |x| < 46 is exact in the working format at every precision but one limb's for F
+// above 56 (that attempt is skipped: it holds 56 fraction bits), and the bound above holds with
+// |k| <= 67 in place of 34: r' within 67 units of r, times e^r < 2.1, plus 13 units, below 155.
+// The argument that the ladder decides is exp2's below (some 440 bits past the result's last bit
+// at 512).
+template <output_format Out, rounding Mode = rounding::to_nearest_even>
+constexpr function_result exp_of_wide_argument(std::uint64_t m, bool negative) noexcept {
+  constexpr int f = Out.fraction_bits;
+  if (m == 0) return exact_result<Out, Mode>(1, 0, false);
+  // |x| >= 46, in the format's units (from F = 59 on every |x| is below 32).
+  const bool large = f >= 59 ? false : m >= (std::uint64_t{46} << (f % 64));
+  if (large) {
+    if (negative) return tiny_result<Out, Mode>(false);
+    return function_result::saturated(false, Out);
+  }
+  return correctly_rounded<1, 2, 4, 8>(
+      [m, negative]<std::size_t L, bool Last>() -> std::optional<function_result> {
+        if constexpr (static_cast<int>(working_fraction_bits<L>) < f) {
+          return std::nullopt;
+        } else {
+          const working<L> x = shift_left(working<L>::from_u64(m),
+                                          working_fraction_bits<L> - static_cast<unsigned>(f));
+          scaled_approximation<L> a = exp_approximation(x, negative);
+          a.error = 155;
+          return round_approximation<Out, Mode, L, Last>(a);
+        }
+      });
+}
+
 }  // namespace fixedpoint::detail::elementary

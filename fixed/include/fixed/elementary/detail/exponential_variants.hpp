@@ -134,4 +134,73 @@ constexpr function_result log1p_result(std::int64_t raw) noexcept {
       [v]<std::size_t L, bool Last>() { return log_attempt<Out, Mode, L, Last>(v); });
 }
 
+// 10^x and e^x - 1 for x = +-m / 2^F in a format whose values are not all Q32.32's (a 64-bit one
+// other than Q32.32, or the unsigned 32-bit one without fraction bits), from the format's own raw
+// value, correctly rounded to Out in the direction Mode. |x| is exact in the working format at
+// every precision with F or more fraction bits (one limb's is skipped above 56), and the bounds
+// above hold with exp_of_wide_argument's 155 units for exp's in place of 85:
+//   - exp10 for |x| < 20 (10^20 > 2^66 is beyond every range; below -20, 10^x < 2^-66 rounds to
+//     0 or one unit): t' is below t = |x| ln 10 by less than 1 + 20 u, which the exponential
+//     multiplies by e^r < 2.1 in the mantissa's units: 45 more, within 200 units. 10^n is exact
+//     for a whole n from 0 to 19.
+//   - expm1 for |x| < 46 (e^46 - 1 > 2^66; below -46, e^x - 1 lies within 2^-66 above -1):
+//     within 155 units (x > 0) or 155 2^k + 1 <= 79 (x < 0, k <= -1).
+// The ladder decides for the reasons given at the top for every F up to 64; the results' last
+// bits lie at most some 70 bits below their leading ones (and expm1's rounding is absolute), which
+// leaves some 430 bits at 512.
+template <output_format Out, rounding Mode, bool Exp10>
+constexpr function_result exp_variant_of_wide_argument(std::uint64_t m, bool negative) noexcept {
+  constexpr int f = Out.fraction_bits;
+  if (m == 0) {
+    if constexpr (Exp10) return exact_result<Out, Mode>(1, 0, false);
+    return function_result::value(0);
+  }
+  constexpr std::uint64_t bound = Exp10 ? 20 : 46;  // |x| from which the result is decided
+  // From F = 59 on every |x| is below 32, from F = 60 below 16.
+  constexpr bool always_below = Exp10 ? f >= 60 : f >= 59;
+  const bool large = !always_below && m >= (bound << (f % 64));
+  if (large) {
+    if (!negative) return function_result::saturated(false, Out);
+    if constexpr (Exp10) {
+      return tiny_result<Out, Mode>(false);
+    } else {
+      // -1 + 2^-F toward zero and up, -1 otherwise.
+      if constexpr (Mode == rounding::toward_zero || Mode == rounding::toward_positive)
+        return exact_result<Out, Mode>(f == 0 ? 0 : ~std::uint64_t{0} >> (64 - f), -f, true);
+      return exact_result<Out, Mode>(1, 0, true);
+    }
+  }
+  if constexpr (Exp10) {
+    if (!negative && f < 64 && (m & ((std::uint64_t{1} << (f % 64)) - 1)) == 0) {
+      std::uint64_t power = 1;  // 10^n exactly for n = 1 to 19
+      for (std::uint64_t n = m >> (f % 64); n > 0; --n) power *= 10;
+      return exact_result<Out, Mode>(power, 0, false);
+    }
+  }
+  return correctly_rounded<1, 2, 4, 8>(
+      [m, negative]<std::size_t L, bool Last>() -> std::optional<function_result> {
+        if constexpr (static_cast<int>(working_fraction_bits<L>) < f) {
+          return std::nullopt;
+        } else {
+          const working<L> x = shift_left(working<L>::from_u64(m),
+                                          working_fraction_bits<L> - static_cast<unsigned>(f));
+          if constexpr (Exp10) {
+            scaled_approximation<L> a =
+                exp_approximation(multiply(x, from_table<L>(tables::ln_10)), negative);
+            a.error = 200;
+            return round_approximation<Out, Mode, L, Last>(a);
+          } else {
+            const scaled_approximation<L> e = exp_approximation(x, negative);
+            if (e.exponent >= 0)
+              return round_approximation<Out, Mode, L, Last>(
+                  {e.mantissa - shift_right(working_one<L>, static_cast<unsigned>(e.exponent)), 155,
+                   e.exponent, false});
+            return round_approximation<Out, Mode, L, Last>(
+                {working_one<L> - shift_right(e.mantissa, static_cast<unsigned>(-e.exponent)), 79,
+                 0, true});
+          }
+        }
+      });
+}
+
 }  // namespace fixedpoint::detail::elementary

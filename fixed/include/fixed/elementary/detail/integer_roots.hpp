@@ -1,7 +1,7 @@
 #pragma once
 
-// Floor square and cube roots of unsigned integers below 2^128, exact, in integer arithmetic
-// only: the kernels of sqrt, cbrt and hypot.
+// Floor square and cube roots of unsigned integers below 2^128 (cube roots below 2^192 too),
+// exact, in integer arithmetic only: the kernels of sqrt, cbrt and hypot.
 //
 // Each root starts from a reciprocal root of the number's leading 64 bits (a 256-entry table
 // built at compile time, then Newton's iteration in 64-bit fixed point) and ends with exact
@@ -13,6 +13,7 @@
 #include <cstdint>
 
 #include "fixed/detail/uint128.hpp"
+#include "fixed/detail/wide_unsigned.hpp"
 
 namespace fixedpoint::detail::elementary {
 
@@ -136,8 +137,33 @@ constexpr std::uint64_t floor_cube_root(uint128 n) noexcept {
   const std::uint64_t root_a = multiply_shift(multiply_shift(a, y, 64), y, 62);
   const std::uint64_t root_m = root_a >> 20;
   std::uint64_t r = e >= 0 ? root_m >> (e / 3) : root_m << (-e / 3);
-  while (r > 0 && below(n, cube(r))) --r;
-  while (!below(n, cube(r + 1))) ++r;
+  // floor(cbrt(2^128 - 1)): (r + 1)^3 would not fit 128 bits above it.
+  constexpr std::uint64_t largest_root = 6'981'463'658'331ULL;
+  while (r > largest_root || (r > 0 && below(n, cube(r)))) --r;
+  while (r < largest_root && !below(n, cube(r + 1))) ++r;
+  return r;
+}
+
+// n^3 for n < 2^64, exactly.
+constexpr wide_unsigned<3> cube_of(std::uint64_t n) noexcept {
+  const wide_unsigned<1> w = wide_unsigned<1>::from_u64(n);
+  return multiply_u64(multiply_full(w, w), n);
+}
+
+// floor(cbrt(n)) for every n < 2^192 (the result is below 2^64): the cube root of the 64-bit
+// formats' N = |V| 2^(2F). With n = M 2^(3k) + rest and M < 2^126, r0 = floor(cbrt(M)) < 2^42
+// gives r0 2^k <= floor(cbrt(n)) < (r0 + 1) 2^k, since n < (M + 1) 2^(3k) <= ((r0 + 1) 2^k)^3;
+// the k low bits follow one at a time, each by an exact comparison of a cube with n. k is at most
+// 22, so no candidate exceeds (r0 + 1) 2^k - 1 < 2^64.
+constexpr std::uint64_t floor_cube_root(const wide_unsigned<3>& n) noexcept {
+  const unsigned bits = bit_width(n);
+  const unsigned k = bits > 126 ? (bits - 126 + 2) / 3 : 0;
+  const wide_unsigned<3> leading = shift_right(n, 3 * k);
+  std::uint64_t r = floor_cube_root(uint128{leading.limbs[0], leading.limbs[1]}) << k;
+  for (unsigned bit = k; bit-- > 0;) {
+    const std::uint64_t candidate = r | (std::uint64_t{1} << bit);
+    if (!(n < cube_of(candidate))) r = candidate;
+  }
   return r;
 }
 

@@ -196,4 +196,92 @@ constexpr function_result log10_result(std::int64_t raw) noexcept {
       [v]<std::size_t L, bool Last>() { return log10_attempt<Out, Mode, L, Last>(v); });
 }
 
+// ln, log2 and log10 of x = v / 2^F > 0 in a format whose values are not all Q32.32's (a 64-bit
+// one other than Q32.32, or the unsigned 32-bit one without fraction bits), from the format's own
+// raw value: x = 2^(e - F) m, and the bounds above hold with |e - F| <= 64 in place of 32, so
+// |ln x| within 71 units (log10: 1 + 0.4343 * 71 + 44.4 * 1 < 77; log2 unchanged, 11), and
+// |ln x| <= 64 ln 2 < 45 fits the working format. Below 1 (e < F), ln m < ln 2 <= (F - e) ln 2
+// with a gap of at least 2^-(e+1) (m has e + 1 significant bits): at two limbs and more, and at
+// one limb for F <= 48 (e < 48), the approximations keep that order, so the difference never
+// wraps; at one limb for F > 48 round_approximation leaves the result undecided before it reads
+// the mantissa. The exact cases are ln 1, log2 of a power of two and log10 of the powers of ten
+// that the format holds (10^19 in a 64-bit format without fraction bits). Why the ladder decides
+// is log_approximation's above; the results are below 2^6 with their last bit at 2^-F (F <= 64),
+// which leaves some 430 bits past it at 512.
+template <int F, std::size_t L>
+constexpr scaled_approximation<L> wide_log_approximation(std::uint64_t v) noexcept {
+  const auto e = static_cast<int>(std::bit_width(v)) - 1;
+  const working<L> log_m = log_of_mantissa<L>(v, static_cast<unsigned>(e));
+  const working<L> ln_2 = from_table<L>(tables::ln_2);
+  const bool negative = e < F;
+  const working<L> whole = multiply_by(ln_2, static_cast<std::uint64_t>(negative ? F - e : e - F));
+  return {negative ? whole - log_m : whole + log_m, 71, 0, negative};
+}
+
+// The raw values 10^n 2^F that a format of F fraction bits holds, from n = 0, and their count.
+template <int F>
+struct wide_powers_of_ten {
+  std::array<std::uint64_t, 20> raw{};
+  std::size_t count = 0;
+};
+template <int F>
+inline constexpr wide_powers_of_ten<F> wide_powers_of_ten_raw = [] {
+  wide_powers_of_ten<F> powers;
+  if constexpr (F < 64) {
+    std::uint64_t p = std::uint64_t{1} << F;
+    while (powers.count < powers.raw.size()) {
+      powers.raw[powers.count++] = p;
+      if (p > ~std::uint64_t{0} / 10) break;
+      p *= 10;
+    }
+  }
+  return powers;
+}();
+
+// ln x (Function 0), log2 x (1) or log10 x (2) of x = v / 2^F (v not 0), correctly rounded to
+// Out in the direction Mode.
+template <output_format Out, rounding Mode, int Function>
+constexpr function_result log_of_wide_positive(std::uint64_t v) noexcept {
+  constexpr int f = Out.fraction_bits;
+  if constexpr (Function == 0) {
+    if (f < 64 && v == std::uint64_t{1} << (f % 64)) return function_result::value(0);
+  } else if constexpr (Function == 1) {
+    if ((v & (v - 1)) == 0) {  // 2^(e - F) exactly
+      const int e = static_cast<int>(std::bit_width(v)) - 1 - f;
+      return exact_result<Out, Mode>(static_cast<std::uint64_t>(e < 0 ? -e : e), 0, e < 0);
+    }
+  } else if constexpr (Mode != rounding::to_nearest_even) {
+    // log10's whole results, which no interval decides in a directed mode (as log10_result's).
+    constexpr auto& powers = wide_powers_of_ten_raw<f>;
+    for (std::size_t n = 0; n < powers.count; ++n)
+      if (v == powers.raw[n]) return exact_result<Out, Mode>(n, 0, false);
+  }
+  return correctly_rounded<1, 2, 4, 8>([v]<std::size_t L, bool Last>() {
+    if constexpr (Function == 1) {
+      const auto e = static_cast<int>(std::bit_width(v)) - 1;
+      const working<L> log2_m =
+          multiply(log_of_mantissa<L>(v, static_cast<unsigned>(e)), from_table<L>(tables::log2_e));
+      const bool negative = e < f;
+      const working<L> whole =
+          multiply_by(working_one<L>, static_cast<std::uint64_t>(negative ? f - e : e - f));
+      return round_approximation<Out, Mode, L, Last>(
+          {negative ? whole - log2_m : whole + log2_m, 11, 0, negative});
+    } else {
+      scaled_approximation<L> a = wide_log_approximation<f, L>(v);
+      if constexpr (Function == 2) {
+        a.mantissa = multiply(a.mantissa, from_table<L>(tables::log10_e));
+        a.error = 77;
+      }
+      return round_approximation<Out, Mode, L, Last>(a);
+    }
+  });
+}
+
+// ln x, log2 x or log10 x of x = +-m / 2^F: lowest() outside the domain (x <= 0).
+template <output_format Out, rounding Mode, int Function>
+constexpr function_result log_of_wide_argument(std::uint64_t m, bool negative) noexcept {
+  if (negative || m == 0) return log_outside_domain<Out>;
+  return log_of_wide_positive<Out, Mode, Function>(m);
+}
+
 }  // namespace fixedpoint::detail::elementary

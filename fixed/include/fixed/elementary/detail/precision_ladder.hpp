@@ -116,8 +116,10 @@ constexpr function_result tiny_result(bool negative) noexcept {
 // The result that an approximation rounds to in Out's format and the direction Mode, or nothing
 // when the rounding is undecided and this is not the last attempt. The mantissa is below 2^8,
 // and below 4 for an exponent of -9 or less.
-// Magnitudes of 2^31 and more saturate (Out holds none: long_fixed's and every format whose
-// arguments embed in Q32.32), and so do those that round beyond Out's range. An attempt that
+// Magnitudes of 2^31 and more saturate where Out has at most 31 integer bits (long_fixed's and
+// every format whose arguments embed in Q32.32), those of 2^64 and more in the others (a
+// mantissa of 1 or more at an exponent of 64: exp2's), and so do those that round beyond Out's
+// range. An attempt that
 // keeps fewer than F + 8 fraction bits for the result (one limb, an exponent above 48 - F) leaves
 // it undecided: decide_rounding needs F + 1, and below F + 8 it would seldom decide.
 template <output_format Out, rounding Mode, std::size_t L, bool Last>
@@ -128,7 +130,10 @@ FIXEDPOINT_INLINE constexpr std::optional<function_result> round_approximation(
   // (exp's and pow's, below 2.1; the others have exponents above -7).
   constexpr int tiny_exponent = -(result_bits + 3) < -9 ? -(result_bits + 3) : -9;
   if (a.exponent <= tiny_exponent) return tiny_result<Out, Mode>(a.negative);
-  if (a.saturated || a.exponent >= 32) return function_result::saturated(a.negative, Out);
+  constexpr int integer_bits = Out.width - result_bits - (Out.is_signed ? 1 : 0);
+  constexpr int saturating_exponent = integer_bits <= 31 ? 32 : 64;
+  if (a.saturated || a.exponent >= saturating_exponent)
+    return function_result::saturated(a.negative, Out);
   if constexpr (!Last)
     if (a.exponent > static_cast<int>(working_fraction_bits<L>) - (result_bits + 8))
       return std::nullopt;
