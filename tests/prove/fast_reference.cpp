@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstddef>
 #include <limits>
+#include <numbers>
 
 namespace prove {
 
@@ -65,6 +66,29 @@ bool in_domain(test_support::argument_domain domain, long double x) {
   return false;
 }
 
+// sin(pi r) for r in [-1, 1], exact: brought to [-1/2, 1/2] by sin(pi r) = sin(pi (1 - r)) and its
+// mirror (1 - r and -1 - r are exact there, by Sterbenz's lemma), where pi r is within two ulps
+// of its exact value relative to itself and sin keeps that relative accuracy. The C library's sin
+// of pi r for r near 1 would not: pi r is then within ulps of pi, and its absolute error of some
+// 2^-63 is many ulps of a result near 0.
+long double sine_of_half_turns(long double r) {
+  if (r > 0.5L) {
+    r = 1.0L - r;
+  } else if (r < -0.5L) {
+    r = -1.0L - r;
+  }
+  return std::sin(std::numbers::pi_v<long double> * r);
+}
+
+// sin(pi x) or cos(pi x) = sin(pi (1/2 - |r|)), with r = x - 2k in [-1, 1] (exact, as remainder
+// is); 1/2 - |r| is exact for the formats whose values are among long_fixed's, at most 32
+// fraction bits.
+long double half_turn_function(test_support::elementary_function f, long double x) {
+  const long double r = std::remainder(x, 2.0L);
+  if (f == test_support::elementary_function::sinpi) return sine_of_half_turns(r);
+  return sine_of_half_turns(0.5L - std::fabs(r));
+}
+
 std::optional<enclosure> square_root_enclosure(const oracle::fixed_format& format, long double v) {
   // V * 2^F exact: V has at most width bits.
   if (v < 0 || format.width + format.fraction_bits > significand_bits) return std::nullopt;
@@ -87,7 +111,11 @@ std::optional<enclosure> enclose(test_support::elementary_function f,
   const long double x = va * two_to(-format.fraction_bits);
   const long double y = stored_value(format, b) * two_to(-format.fraction_bits);
   if (!in_domain(d.domain, x)) return std::nullopt;
-  const long double value = d.libm_long_double(x, y) * two_to(format.fraction_bits);
+  const bool in_half_turns = f == test_support::elementary_function::sinpi ||
+                             f == test_support::elementary_function::cospi;
+  if (in_half_turns && format.fraction_bits > 32) return std::nullopt;
+  const long double value = (in_half_turns ? half_turn_function(f, x) : d.libm_long_double(x, y)) *
+                            two_to(format.fraction_bits);
   if (!std::isfinite(value)) return std::nullopt;
   // 2^8 ulps of the significand, and a least margin that keeps a zero result an interval.
   const long double margin = std::fabs(value) * two_to(8 - significand_bits) + two_to(-1000);

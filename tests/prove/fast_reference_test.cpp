@@ -71,6 +71,15 @@ TEST(FastReference, EnclosesTheExactValue) {
   expect_encloses(prove::enclose(elementary_function::sqrt, q7_8, 0x200, 0), std::sqrt(2.0L) * 256);
   expect_encloses(prove::enclose(elementary_function::sqrt, fixed_format{32, false, 32}, 3, 0),
                   std::sqrt(3.0L) * 65536);
+  // sin(pi x) and cos(pi x) next to their zeros, at 1 - 2^-16 and 1/2 + 2^-16 in UQ0.16: both
+  // are -+sin(pi 2^-16), many ulps of which the C library's sin of pi x misses.
+  const long double small_sine = std::sin(std::numbers::pi_v<long double> / 65536) * 65536;
+  expect_encloses(
+      prove::enclose(elementary_function::sinpi, fixed_format{16, false, 16}, 0xFFFF, 0),
+      small_sine);
+  expect_encloses(
+      prove::enclose(elementary_function::cospi, fixed_format{16, false, 16}, 0x8001, 0),
+      -small_sine);
   // asin(1/2) = pi / 6.
   expect_encloses(prove::enclose(elementary_function::asin, q32_32, std::uint64_t{1} << 31, 0),
                   std::numbers::pi_v<long double> / 6 * 4294967296.0L);
