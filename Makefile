@@ -84,7 +84,7 @@ sweep: build
 # finished jobs to tests/prove/proof_hashes.txt (copy the other machines' shard files there
 # first). Exits non-zero on a mismatch.
 PROVE := build/release/tests/prove/prover
-PROVE_STATE ?= build/prove
+PROVE_STATE ?= tests/prove/state
 PROVE_SHARD ?= 1/1
 PROVE_THREADS ?= $(shell nproc)
 PROVE_JOBS ?= .
