@@ -4,6 +4,8 @@
 
 CMAKE ?= cmake
 CTEST ?= ctest
+# The build's and the tests' parallel jobs: every core (the presets' 8 where nproc is missing).
+JOBS ?= $(shell nproc 2>/dev/null || echo 8)
 BENCHMARK := build/release/bench/fixed_vs_float
 PERF_SUITE := build/release/perf/long_fixed_perf
 PERF_RESULTS := build/release/perf
@@ -20,7 +22,7 @@ RUN_LOG := build/make-run.log
 
 build:
 	$(CMAKE) --preset release -DFIXEDPOINT_REQUIRE_TEST_DEPENDENCIES=ON
-	$(CMAKE) --build --preset release
+	$(CMAKE) --build --preset release -j $(JOBS)
 
 # One line of progress, then the benchmark's seven lines.
 run:
@@ -36,7 +38,7 @@ run:
 test:
 	@bash .ci/install-test-deps
 	@$(MAKE) --no-print-directory build
-	$(CTEST) --preset release
+	$(CTEST) --preset release -j $(JOBS)
 
 # The performance suite against native code (needs Google Benchmark, which .ci/install-perf-deps
 # installs with the peer library it measures against): runs it in PERF_PROCESSES processes, each
