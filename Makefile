@@ -65,14 +65,18 @@ perf:
 
 # The oracle tests against MPFR and GMP (.ci/install-test-deps installs them) with a billion
 # random cases per oracle instead of the million of make test, their shards in parallel on every
-# core: about two hours of one core's time and some 20 more for the exponentials, logarithms and
-# pow, to be run by hand. FIXEDPOINT_ORACLE_SEED picks another seed.
+# core, to be run by hand. Its cost is dominated by the format oracles of the elementary
+# functions, which draw a tenth of SWEEP_CASES per function and format (all of it on Q16.16 and
+# Q32.32): days of one core's time at the default, so that a smaller SWEEP_CASES, or
+# `make sweep SWEEP_TESTS=REGEX` for some oracles, is the everyday use. FIXEDPOINT_ORACLE_SEED
+# picks another seed.
 SWEEP_CASES ?= 1000000000
+SWEEP_TESTS ?= Oracle|oracle_
 
 sweep: build
 	@test -x build/release/tests/oracle/constructor_oracle_test || \
 	  { echo "sweep: the oracle tests are not built (MPFR or GMP missing?)" >&2; exit 1; }
-	FIXEDPOINT_ORACLE_CASES=$(SWEEP_CASES) $(CTEST) --preset release -R 'Oracle|oracle_' \
+	FIXEDPOINT_ORACLE_CASES=$(SWEEP_CASES) $(CTEST) --preset release -R '$(SWEEP_TESTS)' \
 	  -j $$(nproc) --timeout 86400
 
 # Every listed function over every input that can be counted (tests/prove/): the 8- and 16-bit

@@ -12,6 +12,8 @@
 // fixed_point template of every format, for new code, with the exact accumulator and the policy
 // wrappers of both (fixed_point_all.hpp).
 
+#include "fixed/elementary.hpp"
+#include "fixed/fixed_point_all.hpp"
 #include "fixed/long_fixed.hpp"
 #include "fixed/long_fixed_bytes.hpp"
 #include "fixed/long_fixed_chars.hpp"
@@ -24,7 +26,6 @@
 #include "fixed/long_fixed_interpolation.hpp"
 #include "fixed/long_fixed_istream.hpp"
 #include "fixed/long_fixed_limits.hpp"
-#include "fixed/elementary.hpp"
 #include "fixed/long_fixed_mul_add.hpp"
 #include "fixed/long_fixed_numbers.hpp"
 #include "fixed/long_fixed_overflow.hpp"
@@ -33,4 +34,3 @@
 #include "fixed/long_fixed_rounding_to_integer.hpp"
 #include "fixed/long_fixed_std_format.hpp"
 #include "fixed/rounding.hpp"
-#include "fixed/fixed_point_all.hpp"
