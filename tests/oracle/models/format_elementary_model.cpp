@@ -279,4 +279,19 @@ format_elementary_answer format_elementary(elementary_function f, const fixed_fo
   return rounded(f, format, d, x.get(), y.get(), true);
 }
 
+// Exact where MPFR's roundings down and up agree: the value is then a number of value's
+// precision, which no transcendental value and no irrational root is.
+format_elementary_value_result format_elementary_value(elementary_function f,
+                                                       const fixed_format& format, mpfr_ptr value,
+                                                       std::uint64_t a, std::uint64_t b) {
+  const widest_exponents exponents;
+  binary_float x(64), y(64), high(mpfr_get_prec(value));
+  set_value(x.get(), format, a);
+  set_value(y.get(), format, b);
+  function_value(f, value, x.get(), y.get(), MPFR_RNDD);
+  function_value(f, high.get(), x.get(), y.get(), MPFR_RNDU);
+  if (!mpfr_number_p(value) || !mpfr_number_p(high.get())) return {false, false};
+  return {true, mpfr_equal_p(value, high.get()) != 0};
+}
+
 }  // namespace oracle

@@ -13,6 +13,8 @@
 
 #include <cstdint>
 
+#include <mpfr.h>
+
 #include "oracle/models/bounded_model.hpp"
 #include "oracle/models/fixed_point_model.hpp"
 #include "support/elementary_functions.hpp"
@@ -29,5 +31,17 @@ struct format_elementary_answer {
 format_elementary_answer format_elementary(test_support::elementary_function f,
                                            const fixed_format& format, direction d, std::uint64_t a,
                                            std::uint64_t b = 0);
+
+// The exact value of f(a) or f(a, b) for the patterns of the format, rounded to nearest at
+// value's precision; whether f is defined and finite there and whether the rounding was exact
+// (MPFR's ternary 0). For the hard-case searches, which measure a value's distance from the
+// format's rounding boundaries.
+struct format_elementary_value_result {
+  bool defined = false;
+  bool exact = false;
+};
+format_elementary_value_result format_elementary_value(test_support::elementary_function f,
+                                                       const fixed_format& format, mpfr_ptr value,
+                                                       std::uint64_t a, std::uint64_t b = 0);
 
 }  // namespace oracle
