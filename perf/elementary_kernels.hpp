@@ -46,4 +46,9 @@ elementary_kernels elementary_kernels_of() noexcept;
 // The passes of the function of that index in the list.
 const elementary_kernels& kernels_of_function(std::size_t index) noexcept;
 
+// sincos, which is not in the list (two results): its passes (sincos_kernel.cpp) and the share of
+// glibc's converted pairs over the arguments that differ from the correctly rounded pair.
+elementary_kernels sincos_kernels() noexcept;
+double sincos_glibc_differing(const std::int64_t* arguments, std::size_t count) noexcept;
+
 }  // namespace perf

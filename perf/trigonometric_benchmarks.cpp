@@ -120,6 +120,20 @@ void register_trigonometric_benchmarks() {
     comparison.accuracy_sample = a.count;
     add_elementary_comparison(std::move(comparison));
   }
+  // sincos on sin's arguments, its row after the circular functions'.
+  static const elementary_kernels sincos = sincos_kernels();
+  const test_support::elementary_descriptor& sin =
+      test_support::descriptor(test_support::elementary_function::sin);
+  elementary_comparison comparison;
+  comparison.function = "sincos";
+  register_elementary_passes("elementary/sincos/", sincos, draw_stream(sin, seed++), comparison);
+  constexpr std::size_t count = std::size_t{1} << 17;
+  std::mt19937_64 random(20261222);
+  std::vector<std::int64_t> sample(count);
+  for (std::int64_t& raw : sample) raw = draw_argument(random, sin.perf_arguments[0]);
+  comparison.glibc_differing = sincos_glibc_differing(sample.data(), count);
+  comparison.accuracy_sample = count;
+  add_elementary_comparison(std::move(comparison));
 }
 
 }  // namespace perf
