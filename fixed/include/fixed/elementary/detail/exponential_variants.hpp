@@ -41,6 +41,7 @@
 
 #include "fixed/detail/integer_bits.hpp"
 #include "fixed/elementary/detail/exponential.hpp"
+#include "fixed/elementary/detail/fixed_point_arguments.hpp"
 #include "fixed/elementary/detail/function_result.hpp"
 #include "fixed/elementary/detail/logarithm.hpp"
 #include "fixed/elementary/detail/output_format.hpp"
@@ -151,7 +152,7 @@ constexpr function_result log1p_result(std::int64_t raw) noexcept {
 template <output_format Out, rounding Mode = rounding::to_nearest_even>
 constexpr function_result log1p_of_wide_argument(std::uint64_t m, bool negative) noexcept {
   constexpr int f = Out.fraction_bits;
-  constexpr std::uint64_t one = f == 64 ? 0 : std::uint64_t{1} << (f % 64);  // 2^F, modulo 2^64
+  constexpr std::uint64_t one = wide_argument<f>::one;
   if (m == 0) return function_result::value(0);
   if (negative) {
     if (f < 64 && m >= one) return log_outside_domain<Out>;
@@ -194,11 +195,9 @@ constexpr function_result exp_variant_of_wide_argument(std::uint64_t m, bool neg
     if constexpr (Exp10) return exact_result<Out, Mode>(1, 0, false);
     return function_result::value(0);
   }
+  using argument = wide_argument<f>;
   constexpr std::uint64_t bound = Exp10 ? 20 : 46;  // |x| from which the result is decided
-  // From F = 59 on every |x| is below 32, from F = 60 below 16.
-  constexpr bool always_below = Exp10 ? f >= 60 : f >= 59;
-  const bool large = !always_below && m >= (bound << (f % 64));
-  if (large) {
+  if (argument::whole(m) >= bound) {
     if (!negative) return function_result::saturated(false, Out);
     if constexpr (Exp10) {
       return tiny_result<Out, Mode>(false);
@@ -210,9 +209,9 @@ constexpr function_result exp_variant_of_wide_argument(std::uint64_t m, bool neg
     }
   }
   if constexpr (Exp10) {
-    if (!negative && f < 64 && (m & ((std::uint64_t{1} << (f % 64)) - 1)) == 0) {
+    if (!negative && f < 64 && argument::fraction(m) == 0) {
       std::uint64_t power = 1;  // 10^n exactly for n = 1 to 19
-      for (std::uint64_t n = m >> (f % 64); n > 0; --n) power *= 10;
+      for (std::uint64_t n = argument::whole(m); n > 0; --n) power *= 10;
       return exact_result<Out, Mode>(power, 0, false);
     }
   }

@@ -51,6 +51,7 @@
 #include "fixed/detail/uint128.hpp"
 #include "fixed/detail/wide_unsigned.hpp"
 #include "fixed/elementary/detail/exponential.hpp"
+#include "fixed/elementary/detail/fixed_point_arguments.hpp"
 #include "fixed/elementary/detail/function_result.hpp"
 #include "fixed/elementary/detail/integer_roots.hpp"
 #include "fixed/elementary/detail/logarithm.hpp"
@@ -158,7 +159,7 @@ constexpr function_result pow_result(std::int64_t x_raw, std::int64_t y_raw) noe
 // whole part exact), and z = y log2 |x| = floor(b log2 |x| / 2^F) within E_z = 11 |y| + 1 units,
 // so the bound 18 + 2 E_z holds. |z| of 128 or more (2^z beyond 2^64 or below 2^-65 by far)
 // saturates or rounds as the tiny value it is at once; below that, |y| log2 |x| < 128 with
-// |log2 |x|| >= log2(1 + 2^-F) > 2^-F for every x but 1 keeps |y| below 2^(F + 7) and below the
+// |log2 |x|| >= 2^-F for every x but 1 keeps |y| below 2^(F + 7) and below the
 // range's 2^(64 - F): below 2^36 for every F, so E_z < 2^40 and the bound fits 64 bits. One
 // limb's attempt is skipped from F = 49 on: log2 |x| of an |x| below 1 is (F - e) - log2(m), a
 // difference with a gap of about 2^-(e + 1) that a working format of 56 fraction bits does not
@@ -169,8 +170,9 @@ constexpr function_result pow_result(std::int64_t x_raw, std::int64_t y_raw) noe
 // 2^(sigma p): the rational powers, dyadic when p > 0 or c = 1. Such a value is a boundary of the
 // rounding only at an exponent of -(F + 1) or more with its odd c^p below 2^130 (from 2^130 up it
 // is 2^65 or more, beyond every range), and for every exponent from -(F + 1) on c^p is below 2^129
-// wherever the value is below 2^64: c^p may exceed 64 bits (1.5^41 = 3^41 2^-41 is a midpoint of
-// a format of 40 fraction bits), so it is kept in three limbs and rounded from there. Every other
+// wherever the value is below 2^64: c^p may exceed 64 bits (7.125^11 = 57^11 2^-33 is a midpoint
+// of UQ32.32, and 1.5^41 = 3^41 2^-41 one of UQ24.40), so it is kept in three limbs and rounded
+// from there. Every other
 // x^y is irrational or a rational that is not dyadic (rational y: x^y is algebraic, rational
 // exactly when x is a power as above), at a positive distance from every boundary, which the
 // ladder reaches by the argument at the top: argued, not proven, with the result's last bit at
@@ -263,8 +265,7 @@ constexpr std::optional<function_result> wide_pow_attempt(std::uint64_t a, std::
       if (z_negative) return tiny_result<Out, Mode>(negative);
       return function_result::saturated(negative, Out);
     }
-    const std::uint64_t y_whole = f_out == 64 ? 0 : b >> (f_out % 64);  // floor(|y|)
-    const std::uint64_t z_error = y_whole * 11 + 11 + 1;
+    const std::uint64_t z_error = wide_argument<f_out>::whole(b) * 11 + 11 + 1;
     const auto whole_z = static_cast<int>(shift_right(z, f).limbs[0]);
     const working<L> fraction = resize<L>(low_bits(z, f));
     int k = z_negative ? -whole_z : whole_z;
@@ -289,11 +290,11 @@ constexpr function_result pow_of_wide_arguments(std::uint64_t a, bool x_negative
   if (b == 0) return exact_result<Out, Mode>(1, 0, false);
   if (a == 0)
     return y_negative ? function_result::saturated(false, Out) : function_result::value(0);
-  // y = b / 2^F whole, and then odd: nothing below the binary point, and its lowest whole bit.
-  const bool y_whole = f == 0 || (f < 64 && (b & ((std::uint64_t{1} << (f % 64)) - 1)) == 0);
+  using argument = wide_argument<f>;
+  const bool y_whole = f < 64 && argument::fraction(b) == 0;
   if (x_negative && !y_whole) return function_result::outside_domain(0);
-  const bool negative = x_negative && ((b >> (f % 64)) & 1) != 0;
-  if (f < 64 && a == std::uint64_t{1} << (f % 64)) return exact_result<Out, Mode>(1, 0, negative);
+  const bool negative = x_negative && (argument::whole(b) & 1) != 0;
+  if (f < 64 && a == argument::one) return exact_result<Out, Mode>(1, 0, negative);
   return correctly_rounded<1, 2, 4, 8>([=]<std::size_t L, bool Last>() {
     return wide_pow_attempt<Out, Mode, L, Last>(a, b, y_negative, negative);
   });
