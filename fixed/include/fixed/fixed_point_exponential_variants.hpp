@@ -1,8 +1,8 @@
 #pragma once
 
 // exp10, expm1 and log1p of every fixed_point format whose values embed in Q32.32 (every 8- and
-// 16-bit format, every 32-bit one but the unsigned one without fraction bits, and Q32.32), exp10
-// and expm1 of every other format from its own raw value, correctly rounded: the exact value
+// 16-bit format, every 32-bit one but the unsigned one without fraction bits, and Q32.32), and of
+// every other format from its own raw value, correctly rounded: the exact value
 // rounded once to a multiple of 2^-F in the direction mode (to nearest, ties to even, by default),
 // saturated to max() or lowest() where that multiple is beyond the range, with the values outside
 // the domain of long_fixed's functions (fixed/elementary/exponential_variants.hpp,
@@ -28,6 +28,14 @@ constexpr function_result fixed_point_exp_variant(fixed_point<S, F> x, rounding 
   return with_rounding(mode, [x]<rounding M>() {
     return exp_variant_of_wide_argument<output_of<S, F>, M, Exp10>(magnitude_of(x.raw()),
                                                                    is_negative_value(x.raw()));
+  });
+}
+
+template <class S, int F>
+constexpr function_result fixed_point_log1p(fixed_point<S, F> x, rounding mode) noexcept {
+  return with_rounding(mode, [x]<rounding M>() {
+    return log1p_of_wide_argument<output_of<S, F>, M>(magnitude_of(x.raw()),
+                                                      is_negative_value(x.raw()));
   });
 }
 
@@ -96,8 +104,8 @@ constexpr std::optional<fixed_point<S, F>> checked_log1p(
       }));
 }
 
-// exp10 and expm1 of the formats whose values are not all Q32.32's: the 64-bit ones but Q32.32
-// and the unsigned 32-bit one without fraction bits, from the format's own raw value.
+// exp10, expm1 and log1p of the formats whose values are not all Q32.32's: the 64-bit ones but
+// Q32.32 and the unsigned 32-bit one without fraction bits, from the format's own raw value.
 template <class S, int F>
 requires(!detail::elementary::embeds_in_q32_32<S, F>) constexpr fixed_point<S, F> exp10(
     fixed_point<S, F> x, rounding mode = rounding::to_nearest_even) noexcept {
@@ -124,6 +132,18 @@ requires(!detail::elementary::embeds_in_q32_32<S, F>) constexpr std::optional<
                                      rounding mode = rounding::to_nearest_even) noexcept {
   return detail::elementary::checked_of<S, F>(
       detail::elementary::fixed_point_exp_variant<false>(x, mode));
+}
+
+template <class S, int F>
+requires(!detail::elementary::embeds_in_q32_32<S, F>) constexpr fixed_point<S, F> log1p(
+    fixed_point<S, F> x, rounding mode = rounding::to_nearest_even) noexcept {
+  return detail::elementary::plain_of<S, F>(detail::elementary::fixed_point_log1p(x, mode));
+}
+template <class S, int F>
+requires(!detail::elementary::embeds_in_q32_32<S, F>) constexpr std::optional<
+    fixed_point<S, F>> checked_log1p(fixed_point<S, F> x,
+                                     rounding mode = rounding::to_nearest_even) noexcept {
+  return detail::elementary::checked_of<S, F>(detail::elementary::fixed_point_log1p(x, mode));
 }
 
 }  // namespace fixedpoint

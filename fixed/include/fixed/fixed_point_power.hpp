@@ -1,7 +1,8 @@
 #pragma once
 
 // pow of every fixed_point format whose values embed in Q32.32 (every 8- and 16-bit format,
-// every 32-bit one but the unsigned one without fraction bits, and Q32.32), correctly rounded:
+// every 32-bit one but the unsigned one without fraction bits, and Q32.32), and of every other
+// format from its own raw values, correctly rounded:
 // the exact value rounded once to a multiple of 2^-F in the direction mode (to nearest, ties to
 // even, by default), saturated to max() or lowest() where that multiple is beyond the range, with
 // the values outside the domain of long_fixed's functions (fixed/elementary/power.hpp,
@@ -11,12 +12,27 @@
 #include <cstdint>
 #include <optional>
 
+#include "fixed/detail/fixed_point_kernels.hpp"
 #include "fixed/elementary/detail/fixed_point_arguments.hpp"
 #include "fixed/elementary/detail/power.hpp"
 #include "fixed/fixed_point.hpp"
 #include "fixed/rounding.hpp"
 
 namespace fixedpoint {
+
+namespace detail::elementary {
+
+template <class S, int F>
+constexpr function_result fixed_point_pow(fixed_point<S, F> x, fixed_point<S, F> y,
+                                          rounding mode) noexcept {
+  return with_rounding(mode, [x, y]<rounding M>() {
+    return pow_of_wide_arguments<output_of<S, F>, M>(
+        magnitude_of(x.raw()), is_negative_value(x.raw()), magnitude_of(y.raw()),
+        is_negative_value(y.raw()));
+  });
+}
+
+}  // namespace detail::elementary
 
 template <class S, int F>
 requires detail::elementary::embeds_in_q32_32<S, F>
@@ -37,6 +53,20 @@ constexpr std::optional<fixed_point<S, F>> checked_pow(
         return detail::elementary::pow_result<detail::elementary::output_of<S, F>, M>(
             detail::elementary::q32_32_argument(x), detail::elementary::q32_32_argument(y));
       }));
+}
+
+// pow of the formats whose values are not all Q32.32's: the 64-bit ones but Q32.32 and the
+// unsigned 32-bit one without fraction bits, from the formats' own raw values.
+template <class S, int F>
+requires(!detail::elementary::embeds_in_q32_32<S, F>) constexpr fixed_point<S, F> pow(
+    fixed_point<S, F> x, fixed_point<S, F> y, rounding mode = rounding::to_nearest_even) noexcept {
+  return detail::elementary::plain_of<S, F>(detail::elementary::fixed_point_pow(x, y, mode));
+}
+template <class S, int F>
+requires(!detail::elementary::embeds_in_q32_32<S, F>) constexpr std::optional<
+    fixed_point<S, F>> checked_pow(fixed_point<S, F> x, fixed_point<S, F> y,
+                                   rounding mode = rounding::to_nearest_even) noexcept {
+  return detail::elementary::checked_of<S, F>(detail::elementary::fixed_point_pow(x, y, mode));
 }
 
 }  // namespace fixedpoint

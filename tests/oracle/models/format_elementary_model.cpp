@@ -271,6 +271,21 @@ format_elementary_answer format_elementary(elementary_function f, const fixed_fo
       if (x_sign == 0)
         return y_sign > 0 ? format_elementary_answer{0, true, false} : bound(format, false);
       if (x_sign < 0 && !mpfr_integer_p(y.get())) return {0, false, false};
+      // Below 2^-200 in magnitude (as far as 2^-(63 * 2^63) in a 64-bit format without fraction
+      // bits, where MPFR's least exponent would make the value 0), the value lies in the open
+      // interval (0, 2^-200) of its sign, which holds neither a multiple of 2^-F nor a midpoint
+      // for F up to 64: it rounds as +-2^-200 does, the sign negative for a negative x and an odd
+      // y. y log2 |x| at 64 bits tells that far from -200.
+      binary_float exponent(64), half_y(64);
+      mpfr_abs(exponent.get(), x.get(), MPFR_RNDN);
+      mpfr_log2(exponent.get(), exponent.get(), MPFR_RNDN);
+      mpfr_mul(exponent.get(), exponent.get(), y.get(), MPFR_RNDN);
+      if (mpfr_cmp_si(exponent.get(), -200) < 0) {
+        mpfr_div_2ui(half_y.get(), y.get(), 1, MPFR_RNDN);
+        const bool negative = x_sign < 0 && !mpfr_integer_p(half_y.get());
+        mpfr_set_si_2exp(x.get(), negative ? -1 : 1, -200, MPFR_RNDN);
+        mpfr_set_si(y.get(), 1, MPFR_RNDN);
+      }
       break;
     }
     default:

@@ -26,6 +26,7 @@ namespace {
 using int64_q0 = fixedpoint::fixed_point<std::int64_t, 0>;
 using uint64_q0 = fixedpoint::fixed_point<std::uint64_t, 0>;
 using uint64_q64 = fixedpoint::fixed_point<std::uint64_t, 64>;
+using uint64_q32 = fixedpoint::fixed_point<std::uint64_t, 32>;
 using int64_q62 = fixedpoint::fixed_point<std::int64_t, 62>;
 static_assert(fixedpoint::cbrt(int64_q0::from_raw(-27)).raw() == -3);
 static_assert(fixedpoint::hypot(uint64_q0::from_raw(3), uint64_q0::from_raw(4)).raw() == 5);
@@ -34,6 +35,17 @@ static_assert(fixedpoint::log2(uint64_q0::from_raw(std::uint64_t{1} << 40)).raw(
 static_assert(!fixedpoint::checked_cbrt(uint64_q64::from_raw(~std::uint64_t{0})));
 static_assert(fixedpoint::exp(int64_q62::from_raw(-(std::int64_t{1} << 62))).raw() ==
               0x178B'5636'2CEF'37C7);
+// log1p of 2^64 - 1 without fraction bits, whose 1 + x = 2^64 has 65 bits: ln 2^64 = 44.36;
+// pow's exact 3^40; rsqrt at powers of 4 (1/sqrt(2^-32) = 2^16, 1/sqrt(4) = 1/2 halfway between
+// 0 and 1 without fraction bits) and outside the domain.
+static_assert(fixedpoint::log1p(uint64_q0::from_raw(~std::uint64_t{0})).raw() == 44);
+static_assert(fixedpoint::pow(uint64_q0::from_raw(3), uint64_q0::from_raw(40)).raw() ==
+              12'157'665'459'056'928'801ULL);
+static_assert(fixedpoint::rsqrt(uint64_q32::from_raw(1)).raw() == std::uint64_t{1} << 48);
+static_assert(fixedpoint::rsqrt(int64_q0::from_raw(4)).raw() == 0);
+static_assert(
+    fixedpoint::rsqrt(int64_q0::from_raw(4), fixedpoint::rounding::toward_positive).raw() == 1);
+static_assert(!fixedpoint::checked_rsqrt(int64_q0::from_raw(0)));
 
 // Every function that the library has on these formats, in the evaluation tables
 // (support/format_evaluation.hpp; Q48 and UQ6.58 from this test's own library of them).
@@ -106,6 +118,111 @@ TEST_P(FormatElementaryWide64Oracle, MatchesTheModelAtTheEdges) {
           EXPECT_EQ(*got.checked, expected.pattern) << hex(a) << ", " << hex(b);
         }
       }
+    }
+  }
+}
+
+// The exact cases and edges of log1p, pow and rsqrt, against the model in every direction: 1 + x
+// of 65 bits (2^64 - 1 without fraction bits, the largest x of 63 and 64 fraction bits), -1/2 and
+// -1 (outside the domain); pow's exact powers, among them midpoints whose odd part exceeds 64
+// bits (7.125^11 = 57^11 2^-33 and (c^2 2^-22)^1.5 = c^3 2^-33 for c = 2965821 in UQ32.32), a
+// negative base to odd and even powers, powers of two, a perfect square to half-integer powers,
+// 1 and 0 to negative powers; rsqrt at powers of 4 and at one unit.
+struct table_case {
+  elementary_function function;
+  format_entry entry;
+  std::uint64_t a;
+  std::uint64_t b;
+};
+
+TEST(FormatElementaryWide64Cases, MatchTheModelInEveryDirection) {
+  constexpr elementary_function log1p = elementary_function::log1p;
+  constexpr elementary_function pow = elementary_function::pow;
+  constexpr elementary_function rsqrt = elementary_function::rsqrt;
+  const format_entry u0 = entry_of<fixedpoint::fixed_point<std::uint64_t, 0>>();
+  const format_entry u32 = entry_of<fixedpoint::fixed_point<std::uint64_t, 32>>();
+  const format_entry u63 = entry_of<fixedpoint::fixed_point<std::uint64_t, 63>>();
+  const format_entry u64 = entry_of<fixedpoint::fixed_point<std::uint64_t, 64>>();
+  const format_entry i0 = entry_of<fixedpoint::fixed_point<std::int64_t, 0>>();
+  const format_entry i1 = entry_of<fixedpoint::fixed_point<std::int64_t, 1>>();
+  const format_entry i48 = entry_of<fixedpoint::fixed_point<std::int64_t, 48>>();
+  const format_entry i64 = entry_of<fixedpoint::fixed_point<std::int64_t, 64>>();
+  const format_entry u32_0 = entry_of<fixedpoint::fixed_point<std::uint32_t, 0>>();
+  constexpr std::uint64_t all = ~std::uint64_t{0};
+  constexpr std::uint64_t c = 2'965'821;
+  const std::vector<table_case> cases = {
+      {log1p, u0, all, 0},
+      {log1p, u0, all - 1, 0},
+      {log1p, u63, all, 0},
+      {log1p, u64, all, 0},
+      {log1p, u64, 1, 0},
+      {log1p, i64, all >> 1, 0},
+      {log1p, i64, std::uint64_t{1} << 63, 0},  // -1/2
+      {log1p, i64, all, 0},                     // -2^-64
+      {log1p, i0, all, 0},                      // -1
+      {log1p, i1, all - 1, 0},                  // -1
+      {log1p, i1, all, 0},                      // -1/2
+      {log1p, u32_0, 0xFFFF'FFFF, 0},
+      {pow, u32, 57ULL << 29, 11ULL << 32},
+      {pow, u32, 59ULL << 29, 11ULL << 32},
+      {pow, u32, c * c << 10, 3ULL << 31},
+      {pow, u32, 3ULL << 31, 33ULL << 32},  // 1.5^33 = 3^33 2^-33, a midpoint
+      {pow, u0, 3, 40},
+      {pow, u0, 3, 41},  // beyond the range
+      {pow, u0, 2, 63},
+      {pow, u0, 2, 64},
+      {pow, i0, 0 - std::uint64_t{3}, 39},
+      {pow, i0, 0 - std::uint64_t{3}, 40},
+      {pow, i0, 0 - std::uint64_t{2}, 63},  // -2^63, the least value
+      {pow, i0, 0 - std::uint64_t{2}, 0 - std::uint64_t{1}},
+      {pow, i0, 4, 0 - std::uint64_t{1}},
+      {pow, i0, 1, all},
+      {pow, i0, 0, all},  // the pole
+      {pow, i0, 0, 0},
+      {pow, i48, 9ULL << 46, 3ULL << 47},  // 2.25^1.5 = 27/8
+      {pow, i48, 9ULL << 46, 0 - (3ULL << 47)},
+      {pow, i48, 1ULL << 44, 49ULL << 47},             // (1/16)^24.5 = 2^-98, tiny
+      {pow, i48, 1ULL << 44, 25ULL << 47},             // 2^-50, a quarter of a unit
+      {pow, i48, 1ULL << 40, 6ULL << 47},              // 2^-24
+      {pow, i48, 0 - (1ULL << 48), 0 - (3ULL << 48)},  // (-1)^-3
+      {pow, i48, 0 - (1ULL << 47), 1ULL << 47},        // outside the domain
+      {pow, u64, 1ULL << 62, 1ULL << 63},              // (1/4)^(1/2) = 1/2
+      {pow, u64, 1, 1ULL << 63},                       // 2^-32
+      {pow, i64, 1ULL << 62, 0 - (1ULL << 63)},        // (1/4)^(-1/2) = 2, beyond the range
+      {rsqrt, u0, 1, 0},
+      {rsqrt, u0, 4, 0},  // 1/2, halfway
+      {rsqrt, u0, all, 0},
+      {rsqrt, u64, 1, 0},
+      {rsqrt, u64, 1ULL << 62, 0},  // 2, beyond the range
+      {rsqrt, u64, all, 0},
+      {rsqrt, u63, 1, 0},
+      {rsqrt, u32, 1, 0},
+      {rsqrt, u32, 1ULL << 34, 0},  // 4: 1/2
+      {rsqrt, u32, 1ULL << 40, 0},  // 256: 1/16
+      {rsqrt, i48, 1, 0},
+      {rsqrt, i48, 1ULL << 50, 0},  // 4: 1/2
+      {rsqrt, i48, 1ULL << 46, 0},  // 1/4: 2
+      {rsqrt, i48, 0 - std::uint64_t{1}, 0},
+      {rsqrt, i1, 1, 0},
+      {rsqrt, u32_0, 4, 0},
+      {rsqrt, u32_0, 0, 0},
+  };
+  for (const table_case& t : cases) {
+    const fixed_format& f = t.entry.format;
+    const test_support::function_on_format& on_format = t.entry.function_on(t.function);
+    ASSERT_TRUE(on_format.exists()) << test_support::name_of(t.function);
+    for (std::size_t m = 0; m < test_support::rounding_modes.size(); ++m) {
+      const format_elementary_answer expected =
+          format_elementary(t.function, f, all_directions[m], t.a & f.mask(), t.b & f.mask());
+      ASSERT_FALSE(expected.undecided);
+      const test_support::format_outcome got =
+          on_format.evaluate(t.a & f.mask(), t.b & f.mask(), test_support::rounding_modes[m]);
+      const std::string where = std::string(test_support::name_of(t.function)) + " " +
+                                test_support::rounding_mode_names[m] + ", F " +
+                                std::to_string(f.fraction_bits) + ", arguments " + hex(t.a) + ", " +
+                                hex(t.b);
+      EXPECT_EQ(got.plain, expected.pattern) << where;
+      EXPECT_EQ(got.checked.has_value(), expected.in_range) << where;
     }
   }
 }

@@ -51,6 +51,7 @@
 #include <optional>
 
 #include "fixed/detail/integer_bits.hpp"
+#include "fixed/elementary/detail/fixed_point_arguments.hpp"
 #include "fixed/elementary/detail/function_result.hpp"
 #include "fixed/elementary/detail/precision_ladder.hpp"
 #include "fixed/elementary/detail/tables.hpp"
@@ -176,16 +177,9 @@ template <output_format Out, rounding Mode = rounding::to_nearest_even>
 constexpr function_result exp2_of_wide_argument(std::uint64_t m, bool negative) noexcept {
   constexpr int f = Out.fraction_bits;
   constexpr int top = Out.width - f - (Out.is_signed ? 1 : 0);
-  std::uint64_t whole = 0;
-  std::uint64_t fraction = 0;
-  if constexpr (f == 0) {
-    whole = m;
-  } else if constexpr (f == 64) {
-    fraction = m;
-  } else {
-    whole = m >> f;
-    fraction = m & ((std::uint64_t{1} << f) - 1);
-  }
+  using argument = wide_argument<f>;
+  const std::uint64_t whole = argument::whole(m);
+  std::uint64_t fraction = argument::fraction(m);
   std::int64_t k = 0;
   if (!negative) {
     if (top <= 0 || whole >= static_cast<std::uint64_t>(top))
@@ -194,7 +188,7 @@ constexpr function_result exp2_of_wide_argument(std::uint64_t m, bool negative) 
   } else {
     if (whole > static_cast<std::uint64_t>(f) + 1) return tiny_result<Out, Mode>(false);
     k = -static_cast<std::int64_t>(whole) - (fraction != 0 ? 1 : 0);
-    if (fraction != 0) fraction = (f == 64 ? 0 : std::uint64_t{1} << f % 64) - fraction;
+    if (fraction != 0) fraction = argument::one - fraction;
     if (k >= top) return function_result::saturated(false, Out);
   }
   if (k < -(f + 1)) return tiny_result<Out, Mode>(false);
@@ -219,9 +213,7 @@ template <output_format Out, rounding Mode = rounding::to_nearest_even>
 constexpr function_result exp_of_wide_argument(std::uint64_t m, bool negative) noexcept {
   constexpr int f = Out.fraction_bits;
   if (m == 0) return exact_result<Out, Mode>(1, 0, false);
-  // |x| >= 46, in the format's units (from F = 59 on every |x| is below 32).
-  const bool large = f >= 59 ? false : m >= (std::uint64_t{46} << (f % 64));
-  if (large) {
+  if (wide_argument<f>::whole(m) >= 46) {  // |x| >= 46
     if (negative) return tiny_result<Out, Mode>(false);
     return function_result::saturated(false, Out);
   }

@@ -41,6 +41,7 @@
 
 #include "fixed/detail/integer_bits.hpp"
 #include "fixed/elementary/detail/exponential.hpp"
+#include "fixed/elementary/detail/fixed_point_arguments.hpp"
 #include "fixed/elementary/detail/function_result.hpp"
 #include "fixed/elementary/detail/logarithm.hpp"
 #include "fixed/elementary/detail/output_format.hpp"
@@ -134,6 +135,45 @@ constexpr function_result log1p_result(std::int64_t raw) noexcept {
       [v]<std::size_t L, bool Last>() { return log_attempt<Out, Mode, L, Last>(v); });
 }
 
+// ln(1 + x) for x = +-m / 2^F in a format whose values are not all Q32.32's (a 64-bit one other
+// than Q32.32, or the unsigned 32-bit one without fraction bits), from the format's own raw value,
+// correctly rounded to Out in the direction Mode; lowest() outside the domain (x <= -1).
+// 1 + x = w / 2^F with w = 2^F +- m exactly. For a negative x, w = 2^F - m is below 2^64; for a
+// positive one w = 2^F + m is below 2^64 too but where it carries into a 65th bit: from
+// F = 64 on for every x, and in the formats of few fraction bits for x near the top of the range
+// (2^64 - 1 units without fraction bits makes 2^64). Below 2^64 the logarithm is log's of these
+// formats (logarithm.hpp: wide_log_approximation, within 71 units). With the carry,
+// 1 + x = 2^(64 - F) (1 + low / 2^64) for the low 64 bits of w: ln(1 + low / 2^64) from
+// log_of_normalised, within 6.01 units (the mantissa has 64 fraction bits, exact at two limbs and
+// more, cut to 56 at one limb, which the bound counts), plus (64 - F) ln 2 within 64 units: within
+// 71 units as well, and positive. The ladder decides as for log1p above: ln(1 + x) of a rational x
+// other than 0 is transcendental, and 0 is returned first; the results are below 45 with their
+// last bit at 2^-F, which leaves some 430 bits past it at 512 (argued, not proven, as for log).
+template <output_format Out, rounding Mode = rounding::to_nearest_even>
+constexpr function_result log1p_of_wide_argument(std::uint64_t m, bool negative) noexcept {
+  constexpr int f = Out.fraction_bits;
+  constexpr std::uint64_t one = wide_argument<f>::one;
+  if (m == 0) return function_result::value(0);
+  if (negative) {
+    if (f < 64 && m >= one) return log_outside_domain<Out>;
+    return log_of_wide_positive<Out, Mode, 0>(one - m);
+  }
+  const std::uint64_t low = one + m;
+  if (f < 64 && low >= m) return log_of_wide_positive<Out, Mode, 0>(low);
+  return correctly_rounded<1, 2, 4, 8>([low]<std::size_t L, bool Last>() {
+    constexpr unsigned fraction_bits = working_fraction_bits<L>;
+    working<L> fraction;  // low / 2^64
+    if constexpr (fraction_bits >= 64)
+      fraction = shift_left(working<L>::from_u64(low), fraction_bits - 64);
+    else
+      fraction = working<L>::from_u64(low >> (64 - fraction_bits));
+    const working<L> log_m = log_of_normalised<L>(working_one<L> + fraction);
+    const working<L> whole =
+        multiply_by(from_table<L>(tables::ln_2), static_cast<std::uint64_t>(64 - f));
+    return round_approximation<Out, Mode, L, Last>({whole + log_m, 71, 0, false});
+  });
+}
+
 // 10^x and e^x - 1 for x = +-m / 2^F in a format whose values are not all Q32.32's (a 64-bit one
 // other than Q32.32, or the unsigned 32-bit one without fraction bits), from the format's own raw
 // value, correctly rounded to Out in the direction Mode. |x| is exact in the working format at
@@ -155,11 +195,9 @@ constexpr function_result exp_variant_of_wide_argument(std::uint64_t m, bool neg
     if constexpr (Exp10) return exact_result<Out, Mode>(1, 0, false);
     return function_result::value(0);
   }
+  using argument = wide_argument<f>;
   constexpr std::uint64_t bound = Exp10 ? 20 : 46;  // |x| from which the result is decided
-  // From F = 59 on every |x| is below 32, from F = 60 below 16.
-  constexpr bool always_below = Exp10 ? f >= 60 : f >= 59;
-  const bool large = !always_below && m >= (bound << (f % 64));
-  if (large) {
+  if (argument::whole(m) >= bound) {
     if (!negative) return function_result::saturated(false, Out);
     if constexpr (Exp10) {
       return tiny_result<Out, Mode>(false);
@@ -171,9 +209,9 @@ constexpr function_result exp_variant_of_wide_argument(std::uint64_t m, bool neg
     }
   }
   if constexpr (Exp10) {
-    if (!negative && f < 64 && (m & ((std::uint64_t{1} << (f % 64)) - 1)) == 0) {
+    if (!negative && f < 64 && argument::fraction(m) == 0) {
       std::uint64_t power = 1;  // 10^n exactly for n = 1 to 19
-      for (std::uint64_t n = m >> (f % 64); n > 0; --n) power *= 10;
+      for (std::uint64_t n = argument::whole(m); n > 0; --n) power *= 10;
       return exact_result<Out, Mode>(power, 0, false);
     }
   }

@@ -7,7 +7,8 @@
 // own raw values). A format embeds in Q32.32 when every one of its values is one of Q32.32's:
 // at most 32 fraction bits and at most 31 integer bits besides the sign, which holds for every
 // 8- and 16-bit format, every 32-bit one but the unsigned one without fraction bits, and the
-// 64-bit Q32.32 itself. The results are rounded to the format's own grid (output_format.hpp).
+// 64-bit Q32.32 itself. The other formats' kernels read the format's own raw value
+// (wide_argument below). The results are rounded to the format's own grid (output_format.hpp).
 
 #include <cstdint>
 #include <optional>
@@ -30,6 +31,25 @@ requires embeds_in_q32_32<S, F>
 constexpr std::int64_t q32_32_argument(fixed_point<S, F> x) noexcept {
   return static_cast<std::int64_t>(x.raw()) * (std::int64_t{1} << (32 - F));
 }
+
+// The argument x = +-m / 2^F of a format whose values are not all Q32.32's (a 64-bit one other
+// than Q32.32, or the unsigned 32-bit one without fraction bits), which the kernels read from its
+// own raw value: its magnitude m split at the binary point, and 1 in its units. The shifts by F
+// stand apart at F = 0 and F = 64, where one by 64 would be undefined.
+template <int F>
+struct wide_argument {
+  // 2^F modulo 2^64: the raw value of 1, and 0 from F = 64 on, where 1 is beyond the range.
+  static constexpr std::uint64_t one = F == 64 ? 0 : std::uint64_t{1} << (F % 64);
+
+  // floor(m / 2^F), the whole part of |x|.
+  static constexpr std::uint64_t whole(std::uint64_t m) noexcept {
+    return F == 64 ? 0 : m >> (F % 64);
+  }
+  // m mod 2^F, the fraction of |x| in units of 2^-F.
+  static constexpr std::uint64_t fraction(std::uint64_t m) noexcept {
+    return F == 64 ? m : m & (one - 1);
+  }
+};
 
 // The plain form of a result in the format: its raw value (the pattern, modulo 2^W).
 template <class S, int F>

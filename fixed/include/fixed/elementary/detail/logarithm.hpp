@@ -55,6 +55,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "fixed/elementary/detail/fixed_point_arguments.hpp"
 #include "fixed/elementary/detail/function_result.hpp"
 #include "fixed/elementary/detail/precision_ladder.hpp"
 #include "fixed/elementary/detail/tables.hpp"
@@ -244,7 +245,7 @@ template <output_format Out, rounding Mode, int Function>
 constexpr function_result log_of_wide_positive(std::uint64_t v) noexcept {
   constexpr int f = Out.fraction_bits;
   if constexpr (Function == 0) {
-    if (f < 64 && v == std::uint64_t{1} << (f % 64)) return function_result::value(0);
+    if (f < 64 && v == wide_argument<f>::one) return function_result::value(0);
   } else if constexpr (Function == 1) {
     if ((v & (v - 1)) == 0) {  // 2^(e - F) exactly
       const int e = static_cast<int>(std::bit_width(v)) - 1 - f;

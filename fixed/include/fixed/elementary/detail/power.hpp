@@ -49,7 +49,9 @@
 
 #include "fixed/detail/integer_bits.hpp"
 #include "fixed/detail/uint128.hpp"
+#include "fixed/detail/wide_unsigned.hpp"
 #include "fixed/elementary/detail/exponential.hpp"
+#include "fixed/elementary/detail/fixed_point_arguments.hpp"
 #include "fixed/elementary/detail/function_result.hpp"
 #include "fixed/elementary/detail/integer_roots.hpp"
 #include "fixed/elementary/detail/logarithm.hpp"
@@ -147,6 +149,154 @@ constexpr function_result pow_result(std::int64_t x_raw, std::int64_t y_raw) noe
   if (x_magnitude == std::uint64_t{1} << 32) return exact_result<Out, Mode>(1, 0, negative);
   return correctly_rounded<1, 2, 4, 8>([=]<std::size_t L, bool Last>() {
     return pow_attempt<Out, Mode, L, Last>(x_magnitude, y_raw, negative);
+  });
+}
+
+// pow of the formats whose values are not all Q32.32's (a 64-bit one other than Q32.32, or the
+// unsigned 32-bit one without fraction bits), from the formats' own raw values: x = +-a / 2^F and
+// y = +-b / 2^F. The cases are those at the top, in the same order; the method is the same with
+// log2 |x| = (e - F) + ln(m) log2(e) of the wide formats (logarithm.hpp: within 11 units, the
+// whole part exact), and z = y log2 |x| = floor(b log2 |x| / 2^F) within E_z = 11 |y| + 1 units,
+// so the bound 18 + 2 E_z holds. |z| of 128 or more (2^z beyond 2^64 or below 2^-65 by far)
+// saturates or rounds as the tiny value it is at once; below that, |y| log2 |x| < 128 with
+// |log2 |x|| >= 2^-F for every x but 1 keeps |y| below 2^(F + 7) and below the
+// range's 2^(64 - F): below 2^36 for every F, so E_z < 2^40 and the bound fits 64 bits. One
+// limb's attempt is skipped from F = 49 on: log2 |x| of an |x| below 1 is (F - e) - log2(m), a
+// difference with a gap of about 2^-(e + 1) that a working format of 56 fraction bits does not
+// keep for e above 48 (and the result would not be decided at one limb anyway,
+// precision_ladder.hpp); at two limbs and more it does.
+//
+// The exact cases. With |x| = c^(2^t) 2^(sigma 2^t) and y = p / 2^t as at the top, x^y = c^p
+// 2^(sigma p): the rational powers, dyadic when p > 0 or c = 1. Such a value is a boundary of the
+// rounding only at an exponent of -(F + 1) or more with its odd c^p below 2^130 (from 2^130 up it
+// is 2^65 or more, beyond every range), and for every exponent from -(F + 1) on c^p is below 2^129
+// wherever the value is below 2^64: c^p may exceed 64 bits (7.125^11 = 57^11 2^-33 is a midpoint
+// of UQ32.32, and 1.5^41 = 3^41 2^-41 one of UQ24.40), so it is kept in three limbs and rounded
+// from there. Every other
+// x^y is irrational or a rational that is not dyadic (rational y: x^y is algebraic, rational
+// exactly when x is a power as above), at a positive distance from every boundary, which the
+// ladder reaches by the argument at the top: argued, not proven, with the result's last bit at
+// most 64 bits below its leading one and at most 40 bits of E_z, some 400 bits remain at 512.
+struct exact_wide_power_value {
+  wide_unsigned<3> odd;  // c^p, below 2^130
+  int exponent = 0;
+};
+
+// |x|^y = odd 2^exponent exactly, for |x| = a / 2^F > 0 and y = +-b / 2^F, b not 0, when it is a
+// dyadic rational that may be a boundary (above: an exponent from -200 to 64, c^p below 2^130);
+// nothing otherwise.
+template <int F>
+constexpr std::optional<exact_wide_power_value> exact_wide_power(std::uint64_t a, std::uint64_t b,
+                                                                 bool y_negative) noexcept {
+  const auto s = static_cast<unsigned>(std::countr_zero(a));
+  std::uint64_t c = a >> s;
+  const int d = static_cast<int>(s) - F;
+  const auto v = static_cast<unsigned>(std::countr_zero(b));
+  const unsigned t = v >= static_cast<unsigned>(F) ? 0 : static_cast<unsigned>(F) - v;
+  const std::uint64_t p = b >> (t == 0 ? static_cast<unsigned>(F) % 64 : v);  // |p|
+  for (unsigned i = 0; i < t && c != 1; ++i) {
+    const std::uint64_t root = floor_square_root(uint128{c, 0});
+    if (root * root != c) return std::nullopt;
+    c = root;
+  }
+  // sigma = d / 2^t, |d| <= 64.
+  if (t >= 7 ? d != 0 : d % (1 << t) != 0) return std::nullopt;
+  const int sigma = t >= 7 ? 0 : d / (1 << t);
+  int e = 0;
+  if (sigma != 0) {
+    if (p > 200) return std::nullopt;  // |sigma p| > 200: 2^65 and more, or not a boundary
+    e = sigma * static_cast<int>(p) * (y_negative ? -1 : 1);
+    if (e < -200 || e > 64) return std::nullopt;
+  }
+  if (c == 1) return exact_wide_power_value{wide_unsigned<3>::from_u64(1), e};
+  if (y_negative) return std::nullopt;  // 1 / c^p is not dyadic
+  wide_unsigned<3> power = wide_unsigned<3>::from_u64(1);
+  for (std::uint64_t i = 0; i < p; ++i) {
+    power = resize<3>(multiply_u64(power, c));
+    if (bit_width(power) > 130) return std::nullopt;
+  }
+  return exact_wide_power_value{power, e};
+}
+
+// odd 2^exponent, of the sign `negative`, rounded to Out in the direction Mode (exact_result's
+// rounding, for a magnitude of up to 130 bits).
+template <output_format Out, rounding Mode>
+FIXEDPOINT_COLD constexpr function_result exact_wide_result(const exact_wide_power_value& value,
+                                                            bool negative) noexcept {
+  const int shift = value.exponent + Out.fraction_bits;  // the raw value is odd 2^shift
+  const auto bits = static_cast<int>(bit_width(value.odd));
+  if (bits + shift > 64) return function_result::saturated(negative, Out);
+  if (shift >= 0) return function_result::rounded(value.odd.limbs[0] << shift, negative, Out);
+  const auto places = static_cast<unsigned>(-shift);
+  if (places > static_cast<unsigned>(bits)) return tiny_result<Out, Mode>(negative);
+  const std::uint64_t kept = shift_right(value.odd, places).limbs[0];
+  const bool half = value.odd.bit(places - 1);
+  const bool below_half = !low_bits(value.odd, places - 1).is_zero();
+  const bool up = rounds_magnitude_up(Mode, negative, (kept & 1) != 0, half, below_half);
+  if (up && kept == ~std::uint64_t{0}) return function_result::saturated(negative, Out);
+  return function_result::rounded(kept + (up ? 1 : 0), negative, Out);
+}
+
+// |x|^y for |x| = a / 2^F > 0 (not 1) and y = +-b / 2^F (b not 0) at L limbs, the result's sign
+// being `negative` (error bound above).
+template <output_format Out, rounding Mode, std::size_t L, bool Last>
+constexpr std::optional<function_result> wide_pow_attempt(std::uint64_t a, std::uint64_t b,
+                                                          bool y_negative, bool negative) noexcept {
+  constexpr int f_out = Out.fraction_bits;
+  if constexpr (L == 1 && f_out > 48) {
+    return std::nullopt;
+  } else {
+    if constexpr (L == 4) {
+      if (const auto exact = exact_wide_power<f_out>(a, b, y_negative))
+        return exact_wide_result<Out, Mode>(*exact, negative);
+    }
+    constexpr unsigned f = working_fraction_bits<L>;
+    const int e = static_cast<int>(std::bit_width(a)) - 1;
+    const working<L> log2_m =
+        multiply(log_of_mantissa<L>(a, static_cast<unsigned>(e)), from_table<L>(tables::log2_e));
+    const bool log_negative = e < f_out;
+    const working<L> whole = multiply_by(
+        working_one<L>, static_cast<std::uint64_t>(log_negative ? f_out - e : e - f_out));
+    const working<L> log2_x = log_negative ? whole - log2_m : whole + log2_m;
+    const wide_unsigned<L + 1> z =
+        shift_right(multiply_u64(log2_x, b), static_cast<unsigned>(f_out));
+    const bool z_negative = log_negative != y_negative;
+    if (bit_width(z) > f + 7) {  // |z| >= 128
+      if (z_negative) return tiny_result<Out, Mode>(negative);
+      return function_result::saturated(negative, Out);
+    }
+    const std::uint64_t z_error = wide_argument<f_out>::whole(b) * 11 + 11 + 1;
+    const auto whole_z = static_cast<int>(shift_right(z, f).limbs[0]);
+    const working<L> fraction = resize<L>(low_bits(z, f));
+    int k = z_negative ? -whole_z : whole_z;
+    working<L> reduced = fraction;
+    if (z_negative && !fraction.is_zero()) {
+      k -= 1;
+      reduced = working_one<L> - fraction;
+    }
+    const working<L> r = multiply(reduced, from_table<L>(tables::ln_2));
+    return round_approximation<Out, Mode, L, Last>(
+        {exp_of_reduced(r), 18 + 2 * z_error, k, negative});
+  }
+}
+
+// x^y correctly rounded to Out in the direction Mode, for x = +-a / 2^F and y = +-b / 2^F in a
+// format whose values are not all Q32.32's; the cases outside the domain and the saturations as
+// at the top of the file.
+template <output_format Out, rounding Mode = rounding::to_nearest_even>
+constexpr function_result pow_of_wide_arguments(std::uint64_t a, bool x_negative, std::uint64_t b,
+                                                bool y_negative) noexcept {
+  constexpr int f = Out.fraction_bits;
+  if (b == 0) return exact_result<Out, Mode>(1, 0, false);
+  if (a == 0)
+    return y_negative ? function_result::saturated(false, Out) : function_result::value(0);
+  using argument = wide_argument<f>;
+  const bool y_whole = f < 64 && argument::fraction(b) == 0;
+  if (x_negative && !y_whole) return function_result::outside_domain(0);
+  const bool negative = x_negative && (argument::whole(b) & 1) != 0;
+  if (f < 64 && a == argument::one) return exact_result<Out, Mode>(1, 0, negative);
+  return correctly_rounded<1, 2, 4, 8>([=]<std::size_t L, bool Last>() {
+    return wide_pow_attempt<Out, Mode, L, Last>(a, b, y_negative, negative);
   });
 }
 

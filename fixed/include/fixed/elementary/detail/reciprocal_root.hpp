@@ -26,6 +26,7 @@
 
 #include "fixed/detail/division_128.hpp"
 #include "fixed/detail/uint128.hpp"
+#include "fixed/detail/wide_unsigned.hpp"
 #include "fixed/elementary/detail/function_result.hpp"
 #include "fixed/elementary/detail/integer_roots.hpp"
 #include "fixed/elementary/detail/output_format.hpp"
@@ -55,6 +56,43 @@ constexpr function_result rsqrt_result(std::int64_t raw) noexcept {
   } else if constexpr (Mode == rounding::toward_positive) {
     up = multiply_128_by_64(multiply_64(r, r), v) != n;  // r^2 V <= N
   }
+  return function_result::rounded(r + (up ? 1 : 0), false, Out);
+}
+
+// 1 / sqrt(x) for x = +-m / 2^F in a format whose values are not all Q32.32's (a 64-bit one other
+// than Q32.32, or the unsigned 32-bit one without fraction bits), from the format's own raw value,
+// rounded to Out in the direction Mode; max() outside the domain (x <= 0). Exact, as above, with
+// N = 2^(3F) (up to 2^192): rsqrt(x) 2^F = sqrt(N / m). Q = floor(N / m) and the rest rho = N mod m
+// come from one long division; from Q = 2^128 on the root is 2^64 or more, beyond every range (x
+// below 2^(F - 128), from F = 43 on), so it saturates. r = floor(sqrt(Q)) = floor(sqrt(N / m)),
+// and N / m = r^2 + r + D + rho / m with the whole D = Q - r^2 - r, so that N / m lies above
+// (r + 1/2)^2 = r^2 + r + 1/4 exactly when D > 0, or D = 0 and 4 rho > m: the rounding to nearest
+// without a product beyond 128 bits; halfway (D = 0, 4 rho = m) only at x = 4^(F + 1), as above,
+// which the formats of F up to 20 hold. In a directed mode the root is exact when Q = r^2 and
+// rho = 0: at the even powers of two, x = 4^k with 2^-k a multiple of 2^-F.
+template <output_format Out, rounding Mode = rounding::to_nearest_even>
+constexpr function_result rsqrt_of_wide_argument(std::uint64_t m, bool negative) noexcept {
+  constexpr int f = Out.fraction_bits;
+  if (negative || m == 0)
+    return function_result::outside_domain(function_result::saturated(false, Out).raw);
+  const wide_division<4> d =
+      divide_u64(wide_unsigned<4>::power_of_two(static_cast<unsigned>(3 * f)), m);
+  if (bit_width(d.quotient) > 128) return function_result::saturated(false, Out);
+  const uint128 q{d.quotient.limbs[0], d.quotient.limbs[1]};
+  const std::uint64_t r = floor_square_root(q);
+  const uint128 r_square = multiply_64(r, r);
+  bool up = false;
+  if constexpr (Mode == rounding::to_nearest_even) {
+    const uint128 below_midpoint = r_square + uint128{r, 0};  // r^2 + r, below 2^128
+    const uint128 four_rest = uint128{d.remainder, 0} << 2;
+    const uint128 m_128{m, 0};
+    up = below_midpoint < q ||
+         (q == below_midpoint && (m_128 < four_rest || (four_rest == m_128 && (r & 1) != 0)));
+  } else if constexpr (Mode == rounding::toward_positive) {
+    up = q != r_square || d.remainder != 0;
+  }
+  const std::uint64_t largest = Out.largest_magnitude(false);
+  if (r > largest || (r == largest && up)) return function_result::saturated(false, Out);
   return function_result::rounded(r + (up ? 1 : 0), false, Out);
 }
 
