@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -46,6 +47,18 @@ static_assert(fixedpoint::rsqrt(int64_q0::from_raw(4)).raw() == 0);
 static_assert(
     fixedpoint::rsqrt(int64_q0::from_raw(4), fixedpoint::rounding::toward_positive).raw() == 1);
 static_assert(!fixedpoint::checked_rsqrt(int64_q0::from_raw(0)));
+// The inverse circular functions: an integer result, the value and the empty checked form
+// outside the domain, pi saturated where the range ends below it, and atan of the least value of
+// 64 fraction bits, 2^-64 - 2^-192/3, cut toward zero to 0 after the ladder's last attempt.
+static_assert(fixedpoint::atan(int64_q0::from_raw(INT64_MAX)).raw() == 2);
+static_assert(fixedpoint::asin(int64_q0::from_raw(5)).raw() == 2);
+static_assert(!fixedpoint::checked_asin(int64_q0::from_raw(5)));
+static_assert(fixedpoint::acos(int64_q62::from_raw(-(std::int64_t{1} << 62))).raw() == INT64_MAX);
+static_assert(fixedpoint::atan2(uint64_q64::from_raw(1), uint64_q64::from_raw(~std::uint64_t{0}),
+                                fixedpoint::rounding::toward_positive)
+                  .raw() == 2);
+static_assert(fixedpoint::atan(uint64_q64::from_raw(1), fixedpoint::rounding::toward_zero).raw() ==
+              0);
 
 // Every function that the library has on these formats, in the evaluation tables
 // (support/format_evaluation.hpp; Q48 and UQ6.58 from this test's own library of them).
@@ -223,6 +236,107 @@ TEST(FormatElementaryWide64Cases, MatchTheModelInEveryDirection) {
                                 hex(t.b);
       EXPECT_EQ(got.plain, expected.pattern) << where;
       EXPECT_EQ(got.checked.has_value(), expected.in_range) << where;
+    }
+  }
+}
+
+// The inverse circular functions where their values are known without the model: the exact
+// zeros, the integer results of the formats without fraction bits (pi/2 = 1.57, 3 pi/4 = 2.36,
+// pi = 3.14), the ends of the domain and beyond them, results beyond the range (pi/2 above the
+// largest value below 1, pi/6 below -1/2), and the least ratios of two raw values, whose atan2
+// lies within 2^-62 above the ratio (never rounded first); in each mode's order of
+// test_support::rounding_modes (to nearest, toward zero, down, up).
+struct inverse_case {
+  format_entry entry;
+  elementary_function function;
+  std::int64_t a;
+  std::int64_t b;
+  std::array<std::int64_t, 4> expected;  // the raw value, in the format's pattern modulo 2^W
+  bool in_range;
+};
+
+using q64_0 = fixedpoint::fixed_point<std::int64_t, 0>;
+using q1_63 = fixedpoint::fixed_point<std::int64_t, 63>;
+using q0_64 = fixedpoint::fixed_point<std::int64_t, 64>;
+using uq64_0 = fixedpoint::fixed_point<std::uint64_t, 0>;
+using uq0_64 = fixedpoint::fixed_point<std::uint64_t, 64>;
+using uq32_0 = fixedpoint::fixed_point<std::uint32_t, 0>;
+constexpr std::int64_t most = INT64_MAX;
+constexpr std::int64_t least = INT64_MIN;
+constexpr std::int64_t all_ones = -1;  // the unsigned formats' largest pattern
+
+const std::vector<inverse_case> inverse_cases = {
+    {entry_of<q64_0>(), elementary_function::atan, 0, 0, {0, 0, 0, 0}, true},
+    {entry_of<q64_0>(), elementary_function::atan, most, 0, {2, 1, 1, 2}, true},
+    {entry_of<q64_0>(), elementary_function::atan, least, 0, {-2, -1, -2, -1}, true},
+    {entry_of<q64_0>(), elementary_function::asin, 0, 0, {0, 0, 0, 0}, true},
+    {entry_of<q64_0>(), elementary_function::asin, -1, 0, {-2, -1, -2, -1}, true},
+    {entry_of<q64_0>(), elementary_function::asin, 2, 0, {2, 1, 1, 2}, false},
+    {entry_of<q64_0>(), elementary_function::asin, least, 0, {-2, -1, -2, -1}, false},
+    {entry_of<q64_0>(), elementary_function::acos, 1, 0, {0, 0, 0, 0}, true},
+    {entry_of<q64_0>(), elementary_function::acos, most, 0, {0, 0, 0, 0}, false},
+    {entry_of<q64_0>(), elementary_function::acos, -1, 0, {3, 3, 3, 4}, true},
+    {entry_of<q64_0>(), elementary_function::acos, least, 0, {3, 3, 3, 4}, false},
+    {entry_of<q64_0>(), elementary_function::atan2, 0, 0, {0, 0, 0, 0}, true},
+    {entry_of<q64_0>(), elementary_function::atan2, 0, most, {0, 0, 0, 0}, true},
+    {entry_of<q64_0>(), elementary_function::atan2, 0, least, {3, 3, 3, 4}, true},
+    {entry_of<q64_0>(), elementary_function::atan2, least, 0, {-2, -1, -2, -1}, true},
+    {entry_of<q64_0>(), elementary_function::atan2, -1, least, {-3, -3, -4, -3}, true},
+    {entry_of<q64_0>(), elementary_function::atan2, least, least, {-2, -2, -3, -2}, true},
+    {entry_of<q64_0>(), elementary_function::atan2, most, least, {2, 2, 2, 3}, true},
+    {entry_of<q64_0>(), elementary_function::atan2, least, most, {-1, 0, -1, 0}, true},
+    {entry_of<q1_63>(), elementary_function::asin, least, 0, {least, least, least, least}, false},
+    {entry_of<q1_63>(), elementary_function::acos, least, 0, {most, most, most, most}, false},
+    {entry_of<q1_63>(), elementary_function::asin, 1, 0, {1, 1, 1, 2}, true},
+    {entry_of<q1_63>(), elementary_function::atan, -1, 0, {-1, 0, -1, 0}, true},
+    {entry_of<q0_64>(), elementary_function::asin, least, 0, {least, least, least, least}, false},
+    {entry_of<q0_64>(), elementary_function::acos, 0, 0, {most, most, most, most}, false},
+    {entry_of<q0_64>(), elementary_function::atan2, 0, least, {most, most, most, most}, false},
+    {entry_of<q0_64>(), elementary_function::atan2, -1, most, {-2, -2, -3, -2}, true},
+    {entry_of<uq64_0>(), elementary_function::atan, all_ones, 0, {2, 1, 1, 2}, true},
+    {entry_of<uq64_0>(), elementary_function::acos, all_ones, 0, {0, 0, 0, 0}, false},
+    {entry_of<uq0_64>(),
+     elementary_function::asin,
+     all_ones,
+     0,
+     {all_ones, all_ones, all_ones, all_ones},
+     false},
+    {entry_of<uq0_64>(),
+     elementary_function::acos,
+     0,
+     0,
+     {all_ones, all_ones, all_ones, all_ones},
+     false},
+    {entry_of<uq0_64>(), elementary_function::atan, 1, 0, {1, 0, 0, 1}, true},
+    {entry_of<uq0_64>(), elementary_function::atan2, 1, all_ones, {1, 1, 1, 2}, true},
+    {entry_of<uq0_64>(),
+     elementary_function::atan2,
+     all_ones,
+     1,
+     {all_ones, all_ones, all_ones, all_ones},
+     false},
+    {entry_of<uq32_0>(), elementary_function::asin, all_ones, 0, {2, 1, 1, 2}, false},
+    {entry_of<uq32_0>(), elementary_function::acos, 0, 0, {2, 1, 1, 2}, true},
+    {entry_of<uq32_0>(), elementary_function::atan2, all_ones, 1, {2, 1, 1, 2}, true},
+};
+
+TEST(FormatElementaryWide64Inverse, KnownValuesInEveryMode) {
+  for (const inverse_case& c : inverse_cases) {
+    const fixed_format& f = c.entry.format;
+    const auto a = static_cast<std::uint64_t>(c.a) & f.mask();
+    const auto b = static_cast<std::uint64_t>(c.b) & f.mask();
+    for (std::size_t m = 0; m < test_support::rounding_modes.size(); ++m) {
+      const test_support::format_outcome got =
+          c.entry.function_on(c.function).evaluate(a, b, test_support::rounding_modes[m]);
+      const std::string where = std::string(test_support::name_of(c.function)) + " on " +
+                                test_name({{c.entry, c.function}, 0}) + ", " +
+                                test_support::rounding_mode_names[m] + ", arguments " + hex(a) +
+                                ", " + hex(b);
+      EXPECT_EQ(got.plain, static_cast<std::uint64_t>(c.expected[m]) & f.mask()) << where;
+      EXPECT_EQ(got.checked.has_value(), c.in_range) << where;
+      if (got.checked) {
+        EXPECT_EQ(*got.checked, got.plain) << where;
+      }
     }
   }
 }
