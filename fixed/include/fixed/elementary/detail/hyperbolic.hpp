@@ -163,6 +163,17 @@ constexpr function_result tanh_result(std::int64_t raw) noexcept {
       [raw]<std::size_t L, bool Last>() { return tanh_attempt<Out, Mode, L, Last>(raw); });
 }
 
+// sinh or cosh of x = +-m / 2^Fraction with 0 < |x| < 46 at L limbs with Fraction fraction bits
+// or more, within 234 units (bound below).
+template <hyperbolic_function F, int Fraction, std::size_t L>
+constexpr scaled_approximation<L> wide_sinh_cosh_approximation(std::uint64_t m,
+                                                               bool negative) noexcept {
+  static_assert(static_cast<int>(working_fraction_bits<L>) >= Fraction, "x is exact");
+  const working<L> x = shift_left(working<L>::from_u64(m),
+                                  working_fraction_bits<L> - static_cast<unsigned>(Fraction));
+  return sinh_cosh_of_magnitude<F, L>(x, negative, 234);
+}
+
 // sinh (Sine) or cosh of x = +-m / 2^F in a format whose values are not all Q32.32's (a 64-bit
 // one other than Q32.32, or the unsigned 32-bit one without fraction bits), from the format's own
 // raw value, correctly rounded to Out in the direction Mode. Every result from |x| = 46 on is
@@ -187,10 +198,8 @@ constexpr function_result sinh_cosh_of_wide_argument(std::uint64_t m, bool negat
         if constexpr (static_cast<int>(working_fraction_bits<L>) < f) {
           return std::nullopt;
         } else {
-          const working<L> x = shift_left(working<L>::from_u64(m),
-                                          working_fraction_bits<L> - static_cast<unsigned>(f));
           return round_approximation<Out, Mode, L, Last>(
-              sinh_cosh_of_magnitude<F, L>(x, negative, 234));
+              wide_sinh_cosh_approximation<F, f, L>(m, negative));
         }
       });
 }
@@ -201,6 +210,16 @@ constexpr function_result sinh_cosh_of_wide_argument(std::uint64_t m, bool negat
 template <int F>
 inline constexpr std::uint64_t tanh_saturation_threshold =
     (static_cast<std::uint64_t>(F + 2) * 3466 + 9999) / 10000;
+
+// tanh of x = +-m / 2^Fraction with 0 < |x| < 23 at L limbs with Fraction fraction bits or more,
+// within 10118 units of the circular format (bound below).
+template <int Fraction, std::size_t L>
+constexpr scaled_approximation<L> wide_tanh_approximation(std::uint64_t m, bool negative) noexcept {
+  static_assert(static_cast<int>(working_fraction_bits<L>) >= Fraction, "x is exact");
+  const working<L> x = shift_left(working<L>::from_u64(m),
+                                  working_fraction_bits<L> - static_cast<unsigned>(Fraction));
+  return tanh_of_magnitude<L>(x, negative, 10118);
+}
 
 // tanh of x = +-m / 2^F in a format whose values are not all Q32.32's, from the format's own raw
 // value, correctly rounded to Out in the direction Mode. tanh 0 = 0 is exact; from |x| =
@@ -229,9 +248,8 @@ constexpr function_result tanh_of_wide_argument(std::uint64_t m, bool negative) 
         if constexpr (static_cast<int>(working_fraction_bits<L>) < f) {
           return std::nullopt;
         } else {
-          const working<L> x = shift_left(working<L>::from_u64(m),
-                                          working_fraction_bits<L> - static_cast<unsigned>(f));
-          return round_approximation<Out, Mode, L, Last>(tanh_of_magnitude<L>(x, negative, 10118));
+          return round_approximation<Out, Mode, L, Last>(
+              wide_tanh_approximation<f, L>(m, negative));
         }
       });
 }

@@ -165,6 +165,21 @@ constexpr function_result atanh_result(std::int64_t raw) noexcept {
       [raw]<std::size_t L, bool Last>() { return atanh_attempt<Out, Mode, L, Last>(raw); });
 }
 
+// asinh (Sine) or acosh of x = +-m / 2^Fraction at L limbs, within 73 units (bound below); for
+// acosh x > 1.
+template <inverse_hyperbolic_function F, int Fraction, std::size_t L>
+constexpr scaled_approximation<L> wide_asinh_acosh_approximation(std::uint64_t m,
+                                                                 bool negative) noexcept {
+  const uint128 m_squared = multiply_64(m, m);
+  wide_unsigned<3> n{};
+  n.limbs[0] = m_squared.low;
+  n.limbs[1] = m_squared.high;
+  const auto power = wide_unsigned<3>::power_of_two(2 * static_cast<unsigned>(Fraction));
+  constexpr bool sine = F == inverse_hyperbolic_function::sine;
+  return {log_of_sum_with_root<L>(m, sine ? n + power : n - power, Fraction), 73, 0,
+          sine && negative};
+}
+
 // asinh (Sine) or acosh of x = +-m / 2^F in a format whose values are not all Q32.32's (a
 // 64-bit one other than Q32.32, or the unsigned 32-bit one without fraction bits), from the
 // format's own raw value, correctly rounded to Out in the direction Mode. N = V^2 +- 4^F has up to
@@ -180,60 +195,63 @@ template <inverse_hyperbolic_function F, output_format Out,
           rounding Mode = rounding::to_nearest_even>
 constexpr function_result asinh_acosh_of_wide_argument(std::uint64_t m, bool negative) noexcept {
   constexpr int f = Out.fraction_bits;
-  constexpr bool sine = F == inverse_hyperbolic_function::sine;
-  if constexpr (sine) {
+  if constexpr (F == inverse_hyperbolic_function::sine) {
     if (m == 0) return function_result::value(0);
   } else {
     if (f == 64 || negative || m < std::uint64_t{1} << (f % 64))
       return function_result::outside_domain(0);
     if (m == std::uint64_t{1} << (f % 64)) return function_result::value(0);
   }
-  const uint128 m_squared = multiply_64(m, m);
-  wide_unsigned<3> n{};
-  n.limbs[0] = m_squared.low;
-  n.limbs[1] = m_squared.high;
-  const wide_unsigned<3> power = wide_unsigned<3>::power_of_two(2 * f);
-  n = sine ? n + power : n - power;
   return correctly_rounded<1, 2, 4, 8>(
-      [m, n, negative]<std::size_t L, bool Last>() -> std::optional<function_result> {
+      [m, negative]<std::size_t L, bool Last>() -> std::optional<function_result> {
         if constexpr (L == 1 && f > 48) {
           return std::nullopt;
         } else {
           return round_approximation<Out, Mode, L, Last>(
-              {log_of_sum_with_root<L>(m, n, f), 73, 0, sine && negative});
+              wide_asinh_acosh_approximation<F, f, L>(m, negative));
         }
       });
+}
+
+// atanh of x = +-m / 2^Fraction with 0 < |x| < 1 at L limbs with Fraction fraction bits or more,
+// within 78 units (bound below).
+template <int Fraction, std::size_t L>
+constexpr scaled_approximation<L> wide_atanh_approximation(std::uint64_t m,
+                                                           bool negative) noexcept {
+  static_assert(static_cast<int>(working_fraction_bits<L>) >= Fraction, "1 + |x| is exact");
+  const working<L> above = log_of_normalised<L>(
+      working_one<L> + shift_left(working<L>::from_u64(m),
+                                  working_fraction_bits<L> - static_cast<unsigned>(Fraction)));
+  // 2^F - m, modulo 2^64 for F = 64.
+  const std::uint64_t below_one = (Fraction == 64 ? 0 : std::uint64_t{1} << (Fraction % 64)) - m;
+  return {above + wide_log_approximation<Fraction, L>(below_one).mantissa, 78, -1, negative};
 }
 
 // atanh of x = +-m / 2^F in a format whose values are not all Q32.32's, from the format's own raw
 // value, correctly rounded to Out in the direction Mode, for |x| < 1 (max() for x >= 1 and
 // lowest() for x <= -1, outside the domain: every x but 0 for F = 0). ln(1 + |x|) from
-// log_of_normalised of 1 + |x| in [1, 2), exact in the working format from 2 limbs on (within 6.01
-// units), and |ln(1 - |x|)| from wide_log_approximation of the raw value 2^F - m (within 71
-// units): their sum, halved by taking the exponent -1, within 78 units of 2^-(64 L - 7), as
-// atanh_approximation's. The one-limb attempt is skipped above F = 48 (wide_log_approximation's
-// order of its terms holds at one limb up to F = 48). Near 1 the result reaches (F + 1) ln 2 / 2,
-// which saturates in the formats of fewer integer bits (F = 63 signed, for one).
+// log_of_normalised of 1 + |x| in [1, 2), exact in the working format at every precision that the
+// ladder takes (within 6.01 units), and |ln(1 - |x|)| from wide_log_approximation of the raw value
+// 2^F - m (within 71 units): their sum, halved by taking the exponent -1, within 78 units of 2^-(64
+// L - 7), as atanh_approximation's. The one-limb attempt is skipped above F = 48
+// (wide_log_approximation's order of its terms holds at one limb up to F = 48). Near 1 the result
+// reaches (F + 1) ln 2 / 2, which saturates in the formats of fewer integer bits (F = 63 signed,
+// for one).
 template <output_format Out, rounding Mode = rounding::to_nearest_even>
 constexpr function_result atanh_of_wide_argument(std::uint64_t m, bool negative) noexcept {
   constexpr int f = Out.fraction_bits;
   if (m == 0) return function_result::value(0);
   if (f < 64 && m >= std::uint64_t{1} << (f % 64))
     return function_result::outside_domain(function_result::saturated(negative, Out).raw);
-  // 2^F - m, modulo 2^64 for F = 64.
-  const std::uint64_t below_one = (f == 64 ? 0 : std::uint64_t{1} << (f % 64)) - m;
-  return correctly_rounded<1, 2, 4, 8>([m, below_one, negative]<std::size_t L, bool Last>()
-                                           -> std::optional<function_result> {
-    if constexpr (L == 1 && f > 48) {
-      return std::nullopt;
-    } else {
-      const working<L> above = log_of_normalised<L>(
-          working_one<L> +
-          shift_left(working<L>::from_u64(m), working_fraction_bits<L> - static_cast<unsigned>(f)));
-      const scaled_approximation<L> below = wide_log_approximation<f, L>(below_one);
-      return round_approximation<Out, Mode, L, Last>({above + below.mantissa, 78, -1, negative});
-    }
-  });
+  return correctly_rounded<1, 2, 4, 8>(
+      [m, negative]<std::size_t L, bool Last>() -> std::optional<function_result> {
+        if constexpr (L == 1 && f > 48) {
+          return std::nullopt;
+        } else {
+          return round_approximation<Out, Mode, L, Last>(
+              wide_atanh_approximation<f, L>(m, negative));
+        }
+      });
 }
 
 }  // namespace fixedpoint::detail::elementary
