@@ -12,12 +12,34 @@
 #include <cstdint>
 #include <optional>
 
+#include "fixed/detail/fixed_point_kernels.hpp"
 #include "fixed/elementary/detail/fixed_point_arguments.hpp"
 #include "fixed/elementary/detail/inverse_hyperbolic.hpp"
 #include "fixed/fixed_point.hpp"
 #include "fixed/rounding.hpp"
 
 namespace fixedpoint {
+
+namespace detail::elementary {
+
+// asinh (Function sine) or acosh of a format whose values are not all Q32.32's.
+template <inverse_hyperbolic_function Function, class S, int F>
+constexpr function_result fixed_point_asinh_acosh(fixed_point<S, F> x, rounding mode) noexcept {
+  return with_rounding(mode, [x]<rounding M>() {
+    return asinh_acosh_of_wide_argument<Function, output_of<S, F>, M>(magnitude_of(x.raw()),
+                                                                      is_negative_value(x.raw()));
+  });
+}
+
+template <class S, int F>
+constexpr function_result fixed_point_atanh(fixed_point<S, F> x, rounding mode) noexcept {
+  return with_rounding(mode, [x]<rounding M>() {
+    return atanh_of_wide_argument<output_of<S, F>, M>(magnitude_of(x.raw()),
+                                                      is_negative_value(x.raw()));
+  });
+}
+
+}  // namespace detail::elementary
 
 template <class S, int F>
 requires detail::elementary::embeds_in_q32_32<S, F>
@@ -80,6 +102,52 @@ constexpr std::optional<fixed_point<S, F>> checked_atanh(
         return detail::elementary::atanh_result<detail::elementary::output_of<S, F>, M>(
             detail::elementary::q32_32_argument(x));
       }));
+}
+
+// asinh, acosh and atanh of the formats whose values are not all Q32.32's: the 64-bit ones but
+// Q32.32 and the unsigned 32-bit one without fraction bits, from the format's own raw value.
+template <class S, int F>
+requires(!detail::elementary::embeds_in_q32_32<S, F>) constexpr fixed_point<S, F> asinh(
+    fixed_point<S, F> x, rounding mode = rounding::to_nearest_even) noexcept {
+  return detail::elementary::plain_of<S, F>(
+      detail::elementary::fixed_point_asinh_acosh<
+          detail::elementary::inverse_hyperbolic_function::sine>(x, mode));
+}
+template <class S, int F>
+requires(!detail::elementary::embeds_in_q32_32<S, F>) constexpr std::optional<
+    fixed_point<S, F>> checked_asinh(fixed_point<S, F> x,
+                                     rounding mode = rounding::to_nearest_even) noexcept {
+  return detail::elementary::checked_of<S, F>(
+      detail::elementary::fixed_point_asinh_acosh<
+          detail::elementary::inverse_hyperbolic_function::sine>(x, mode));
+}
+
+template <class S, int F>
+requires(!detail::elementary::embeds_in_q32_32<S, F>) constexpr fixed_point<S, F> acosh(
+    fixed_point<S, F> x, rounding mode = rounding::to_nearest_even) noexcept {
+  return detail::elementary::plain_of<S, F>(
+      detail::elementary::fixed_point_asinh_acosh<
+          detail::elementary::inverse_hyperbolic_function::cosine>(x, mode));
+}
+template <class S, int F>
+requires(!detail::elementary::embeds_in_q32_32<S, F>) constexpr std::optional<
+    fixed_point<S, F>> checked_acosh(fixed_point<S, F> x,
+                                     rounding mode = rounding::to_nearest_even) noexcept {
+  return detail::elementary::checked_of<S, F>(
+      detail::elementary::fixed_point_asinh_acosh<
+          detail::elementary::inverse_hyperbolic_function::cosine>(x, mode));
+}
+
+template <class S, int F>
+requires(!detail::elementary::embeds_in_q32_32<S, F>) constexpr fixed_point<S, F> atanh(
+    fixed_point<S, F> x, rounding mode = rounding::to_nearest_even) noexcept {
+  return detail::elementary::plain_of<S, F>(detail::elementary::fixed_point_atanh(x, mode));
+}
+template <class S, int F>
+requires(!detail::elementary::embeds_in_q32_32<S, F>) constexpr std::optional<
+    fixed_point<S, F>> checked_atanh(fixed_point<S, F> x,
+                                     rounding mode = rounding::to_nearest_even) noexcept {
+  return detail::elementary::checked_of<S, F>(detail::elementary::fixed_point_atanh(x, mode));
 }
 
 }  // namespace fixedpoint

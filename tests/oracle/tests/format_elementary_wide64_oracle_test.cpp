@@ -60,6 +60,22 @@ static_assert(fixedpoint::atan2(uint64_q64::from_raw(1), uint64_q64::from_raw(~s
 static_assert(fixedpoint::atan(uint64_q64::from_raw(1), fixedpoint::rounding::toward_zero).raw() ==
               0);
 
+// The hyperbolic functions and their inverses in constant expressions: sinh(44) =
+// 6425800057179654137.58..., tanh(17) = 1 - 2^-48.05..., asinh(2^63 - 1) = 44.36... and
+// atanh(2^-48) = 2^-48 + 2^-145.6... (from a 1000-bit evaluation), the exact cases, and the
+// results beyond the range or outside the domain.
+using int64_q48 = fixedpoint::fixed_point<std::int64_t, 48>;
+static_assert(fixedpoint::sinh(int64_q0::from_raw(44)).raw() == 0x592D'071B'4DE0'C7FA);
+static_assert(fixedpoint::cosh(int64_q0::from_raw(0)).raw() == 1);
+static_assert(!fixedpoint::checked_cosh(uint64_q64::from_raw(0)));
+static_assert(fixedpoint::tanh(int64_q48::from_raw(std::int64_t{17} << 48)).raw() ==
+              0xFFFF'FFFF'FFFF);
+static_assert(fixedpoint::asinh(int64_q0::from_raw(INT64_MAX)).raw() == 44);
+static_assert(fixedpoint::acosh(int64_q0::from_raw(1)).raw() == 0);
+static_assert(!fixedpoint::checked_acosh(int64_q0::from_raw(0)));
+static_assert(fixedpoint::atanh(int64_q48::from_raw(1)).raw() == 1);
+static_assert(!fixedpoint::checked_atanh(int64_q0::from_raw(1)));
+
 // Every function that the library has on these formats, in the evaluation tables
 // (support/format_evaluation.hpp; Q48 and UQ6.58 from this test's own library of them).
 const std::vector<format_function> functions = every_function_on({
@@ -337,6 +353,85 @@ TEST(FormatElementaryWide64Inverse, KnownValuesInEveryMode) {
       if (got.checked) {
         EXPECT_EQ(*got.checked, got.plain) << where;
       }
+    }
+  }
+}
+
+// The exact cases and the edges of the hyperbolic functions and their inverses: the results at
+// the thresholds of saturation (sinh and cosh beyond 2^63, 2^64 and 2^32, tanh at +-1), one unit,
+// where a directed mode moves the result of x + x^3 / 6 and the like, the ends of the range, the
+// arguments outside the domain. The expected patterns, one per mode in the order of
+// test_support::rounding_modes, are from a 1000-bit evaluation; the model must agree with each.
+struct hyperbolic_edge {
+  elementary_function function;
+  format_entry entry;
+  std::uint64_t argument;
+  std::array<std::uint64_t, 4> expected;
+  bool in_range;
+};
+
+using int64_q1 = fixedpoint::fixed_point<std::int64_t, 1>;
+using int64_q63 = fixedpoint::fixed_point<std::int64_t, 63>;
+using uint64_q63 = fixedpoint::fixed_point<std::uint64_t, 63>;
+using uint32_q0 = fixedpoint::fixed_point<std::uint32_t, 0>;
+
+// clang-format off
+const hyperbolic_edge hyperbolic_edges[] = {
+    {elementary_function::sinh, entry_of<int64_q0>(), 0x0, {0x0, 0x0, 0x0, 0x0}, true},  // exact
+    {elementary_function::sinh, entry_of<int64_q0>(), 0x2c, {0x592d071b4de0c7fa, 0x592d071b4de0c7f9, 0x592d071b4de0c7f9, 0x592d071b4de0c7fa}, true},  // the last whole x in range
+    {elementary_function::sinh, entry_of<int64_q0>(), 0x2d, {0x7fffffffffffffff, 0x7fffffffffffffff, 0x7fffffffffffffff, 0x7fffffffffffffff}, false},  // beyond 2^63
+    {elementary_function::sinh, entry_of<int64_q0>(), 0xffffffffffffffd3, {0x8000000000000000, 0x8000000000000000, 0x8000000000000000, 0x8000000000000000}, false},
+    {elementary_function::sinh, entry_of<uint64_q0>(), 0x2d, {0xf267bb37f24df0da, 0xf267bb37f24df0da, 0xf267bb37f24df0da, 0xf267bb37f24df0db}, true},  // below 2^64
+    {elementary_function::sinh, entry_of<uint64_q0>(), 0x2e, {0xffffffffffffffff, 0xffffffffffffffff, 0xffffffffffffffff, 0xffffffffffffffff}, false},  // the first saturated x of every format
+    {elementary_function::sinh, entry_of<uint64_q64>(), 0x1, {0x1, 0x1, 0x1, 0x2}, true},  // x + x^3 / 6 for x = 2^-64
+    {elementary_function::cosh, entry_of<int64_q0>(), 0x0, {0x1, 0x1, 0x1, 0x1}, true},  // exact
+    {elementary_function::cosh, entry_of<uint64_q64>(), 0x0, {0xffffffffffffffff, 0xffffffffffffffff, 0xffffffffffffffff, 0xffffffffffffffff}, false},  // 1 is beyond the range
+    {elementary_function::cosh, entry_of<uint32_q0>(), 0x16, {0x6ad6b6e7, 0x6ad6b6e7, 0x6ad6b6e7, 0x6ad6b6e8}, true},
+    {elementary_function::cosh, entry_of<uint32_q0>(), 0x17, {0xffffffff, 0xffffffff, 0xffffffff, 0xffffffff}, false},
+    {elementary_function::tanh, entry_of<int64_q48>(), 0x0, {0x0, 0x0, 0x0, 0x0}, true},  // exact
+    {elementary_function::tanh, entry_of<int64_q48>(), 0x11000000000000, {0xffffffffffff, 0xffffffffffff, 0xffffffffffff, 0x1000000000000}, true},  // below the threshold 18, 1 - 2^-48.05
+    {elementary_function::tanh, entry_of<int64_q48>(), 0xffee000000000000, {0xffff000000000000, 0xffff000000000001, 0xffff000000000000, 0xffff000000000001}, true},  // the threshold
+    {elementary_function::tanh, entry_of<int64_q1>(), 0x8000000000000000, {0xfffffffffffffffe, 0xffffffffffffffff, 0xfffffffffffffffe, 0xffffffffffffffff}, true},  // the lowest value: -1 or -1/2
+    {elementary_function::tanh, entry_of<uint64_q64>(), 0xffffffffffffffff, {0xc2f7d5a8a79ca2ac, 0xc2f7d5a8a79ca2ab, 0xc2f7d5a8a79ca2ab, 0xc2f7d5a8a79ca2ac}, true},  // the largest value
+    {elementary_function::asinh, entry_of<int64_q0>(), 0x0, {0x0, 0x0, 0x0, 0x0}, true},  // exact
+    {elementary_function::asinh, entry_of<int64_q0>(), 0x7fffffffffffffff, {0x2c, 0x2c, 0x2c, 0x2d}, true},  // ln(2^64) + ...
+    {elementary_function::asinh, entry_of<int64_q0>(), 0x8000000000000000, {0xffffffffffffffd4, 0xffffffffffffffd4, 0xffffffffffffffd3, 0xffffffffffffffd4}, true},
+    {elementary_function::asinh, entry_of<uint64_q0>(), 0xffffffffffffffff, {0x2d, 0x2d, 0x2d, 0x2e}, true},
+    {elementary_function::asinh, entry_of<uint64_q64>(), 0x1, {0x1, 0x0, 0x0, 0x1}, true},  // x - x^3 / 6 for x = 2^-64
+    {elementary_function::acosh, entry_of<int64_q0>(), 0x1, {0x0, 0x0, 0x0, 0x0}, true},  // exact
+    {elementary_function::acosh, entry_of<int64_q0>(), 0x2, {0x1, 0x1, 0x1, 0x2}, true},
+    {elementary_function::acosh, entry_of<int64_q0>(), 0x0, {0x0, 0x0, 0x0, 0x0}, false},  // outside the domain
+    {elementary_function::acosh, entry_of<int64_q0>(), 0x8000000000000000, {0x0, 0x0, 0x0, 0x0}, false},
+    {elementary_function::acosh, entry_of<uint64_q63>(), 0x8000000000000000, {0x0, 0x0, 0x0, 0x0}, true},  // 1, exact
+    {elementary_function::acosh, entry_of<uint64_q63>(), 0xffffffffffffffff, {0xa892138cc021a4df, 0xa892138cc021a4de, 0xa892138cc021a4de, 0xa892138cc021a4df}, true},  // 2 - 2^-63
+    {elementary_function::acosh, entry_of<uint64_q64>(), 0xffffffffffffffff, {0x0, 0x0, 0x0, 0x0}, false},  // every value below 1
+    {elementary_function::atanh, entry_of<int64_q0>(), 0x0, {0x0, 0x0, 0x0, 0x0}, true},  // exact: the only value in the domain
+    {elementary_function::atanh, entry_of<int64_q0>(), 0x1, {0x7fffffffffffffff, 0x7fffffffffffffff, 0x7fffffffffffffff, 0x7fffffffffffffff}, false},
+    {elementary_function::atanh, entry_of<int64_q0>(), 0xffffffffffffffff, {0x8000000000000000, 0x8000000000000000, 0x8000000000000000, 0x8000000000000000}, false},
+    {elementary_function::atanh, entry_of<int64_q48>(), 0x1, {0x1, 0x1, 0x1, 0x2}, true},  // x + x^3 / 3 for x = 2^-48
+    {elementary_function::atanh, entry_of<int64_q63>(), 0x7fffffffffffffff, {0x7fffffffffffffff, 0x7fffffffffffffff, 0x7fffffffffffffff, 0x7fffffffffffffff}, false},  // 1 - 2^-63: beyond the range
+    {elementary_function::atanh, entry_of<int64_q63>(), 0x8000000000000000, {0x8000000000000000, 0x8000000000000000, 0x8000000000000000, 0x8000000000000000}, false},  // -1
+    {elementary_function::atanh, entry_of<uint64_q64>(), 0xffffffffffffffff, {0xffffffffffffffff, 0xffffffffffffffff, 0xffffffffffffffff, 0xffffffffffffffff}, false},
+};
+// clang-format on
+
+TEST(FormatElementaryWide64Edges, HyperbolicExactCasesThresholdsAndDomains) {
+  for (const hyperbolic_edge& c : hyperbolic_edges) {
+    const fixed_format& f = c.entry.format;
+    const test_support::function_on_format& on_format = c.entry.function_on(c.function);
+    ASSERT_TRUE(on_format.exists()) << test_support::name_of(c.function);
+    for (std::size_t m = 0; m < test_support::rounding_modes.size(); ++m) {
+      const std::string where = std::string(test_support::name_of(c.function)) + " of " +
+                                hex(c.argument) + " (F = " + std::to_string(f.fraction_bits) +
+                                "), " + test_support::rounding_mode_names[m];
+      const test_support::format_outcome got =
+          on_format.evaluate(c.argument, 0, test_support::rounding_modes[m]);
+      EXPECT_EQ(got.plain, c.expected[m]) << where;
+      EXPECT_EQ(got.checked.has_value(), c.in_range) << where;
+      const format_elementary_answer model =
+          format_elementary(c.function, f, all_directions[m], c.argument, 0);
+      EXPECT_EQ(model.pattern, c.expected[m]) << where << ", the model";
+      EXPECT_EQ(model.in_range, c.in_range) << where << ", the model";
     }
   }
 }
