@@ -24,11 +24,16 @@ std::string plain_and_checked_mismatch(const bounded_answer& expected, Fixed pla
       expected, bounded_forms<Fixed>{std::nullopt, std::nullopt, plain, checked, std::nullopt});
 }
 
+// "" when the patterns are the same.
+inline std::string pattern_mismatch(std::uint64_t expected, std::uint64_t got) {
+  if (got == expected) return "";
+  return "expected " + hex(expected) + ", got " + hex(got);
+}
+
 // "" when v is the pattern.
 template <class Fixed>
 std::string pattern_mismatch(std::uint64_t expected, Fixed v) {
-  if (pattern_of(v) == expected) return "";
-  return "expected " + hex(expected) + ", got " + hex(pattern_of(v));
+  return pattern_mismatch(expected, pattern_of(v));
 }
 
 // The first mismatch of the named checks, prefixed with its name.
