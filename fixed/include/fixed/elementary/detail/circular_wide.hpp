@@ -36,9 +36,9 @@
 //
 // sinpi and cospi: |x| modulo 2 as k/2 + t / 2^F with k from 0 to 4 and |t| <= 2^(F - 2), in
 // integers; r = pi t / 2^F as floor(pi/2'' 2|t| / 2^F) from pi/2 at L + 2 limbs, below pi |t| /
-// 2^F by less than 1 + 2^-65 units (the floor, and 2|t| <= 2^63 times the constant's truncation
-// at 2^-128 units). Then the kernels and the quadrant's signs (approximate_reduced), within 16
-// units, as for the other formats (circular_variants.hpp).
+// 2^F by less than 1 + 2^-129 units (the floor, and 2|t| / 2^F <= 1/2 times the constant's
+// truncation, below 2^-128 units). Then the kernels and the quadrant's signs
+// (approximate_reduced), within 16 units, as for the other formats (circular_variants.hpp).
 //
 // Exact cases, returned first: sin 0 = tan 0 = 0 and cos 0 = 1 (saturating where max() < 1: the
 // unsigned format with 64 fraction bits and the signed ones with 63 and 64), and sinpi, cospi at
@@ -58,7 +58,8 @@
 // behave as independent uniform draws, the chance that one of the 2^64 arguments of any of these
 // formats, in any mode, does so is below 2^-100. An argument left undecided there would get the
 // rounding of the four-limb approximation, within 2^-180 units of the true value. The attempt at
-// two limbs keeps some 58 bits, so the four-limb one runs for about one argument in 2^58.
+// two limbs keeps at least some 52 bits by the same count (58 for sin and cos at F = 64, 52 for
+// the cotangent near a pole), so the four-limb one runs for about one argument in 2^52 or fewer.
 
 #include <cstddef>
 #include <cstdint>
