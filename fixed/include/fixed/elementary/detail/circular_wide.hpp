@@ -144,6 +144,34 @@ FIXEDPOINT_INLINE constexpr scaled_approximation<L> wide_cotangent(
 template <output_format Out, std::size_t L>
 inline constexpr bool skips_wide_attempt = L == 1 && Out.fraction_bits > 54;
 
+// |f(x)| within its error bound, and the sign, for x = +-m / 2^F (m > 0) at L limbs.
+template <circular_function Function, output_format Out, std::size_t L>
+FIXEDPOINT_INLINE constexpr scaled_approximation<L> approximate_wide_circular(
+    std::uint64_t m, bool negative) noexcept {
+  const wide_reduced_argument<L> w = reduce_wide_argument<Out.fraction_bits, L>(m);
+  if constexpr (Function == circular_function::tangent) {
+    // tan(k pi/2 + r) = -cot r for an odd k.
+    if ((w.argument.quadrant & 1U) != 0)
+      return wide_cotangent<Out, L>(w, w.argument.negative == negative);
+  }
+  return approximate_reduced<Function, L>(w.argument, negative);
+}
+
+// sin(pi x) or cos(pi x) within its error bound, for x = +-m / 2^F not a multiple of 1/2 at L
+// limbs, from |x| mod 2 = k/2 + t / 2^F (F >= 2).
+template <circular_function Function, output_format Out, std::size_t L>
+FIXEDPOINT_INLINE constexpr scaled_approximation<L> approximate_wide_circular_pi(
+    const half_multiple& h, bool negative) noexcept {
+  // pi/2'' 2|t| in units of 2^-(64 (L + 2) - 2) / 2^F, to the L-limb scale.
+  const std::uint64_t twice_t = 2 * static_cast<std::uint64_t>(h.t < 0 ? -h.t : h.t);
+  const reduced_argument<L> r{
+      {resize<L>(shift_right(multiply_u64(half_pi<L + 2>.bits, twice_t),
+                             128 + static_cast<unsigned>(Out.fraction_bits)))},
+      h.t < 0,
+      static_cast<unsigned>(h.k & 3U)};
+  return approximate_reduced<Function, L>(r, negative);
+}
+
 // f(x) for x = +-m / 2^F (m > 0) at L limbs.
 template <circular_function Function, output_format Out, rounding Mode, std::size_t L, bool Last>
 constexpr std::optional<function_result> wide_circular_attempt(std::uint64_t m,
@@ -151,15 +179,8 @@ constexpr std::optional<function_result> wide_circular_attempt(std::uint64_t m,
   if constexpr (skips_wide_attempt<Out, L>) {
     return std::nullopt;
   } else {
-    const wide_reduced_argument<L> w = reduce_wide_argument<Out.fraction_bits, L>(m);
-    if constexpr (Function == circular_function::tangent) {
-      // tan(k pi/2 + r) = -cot r for an odd k.
-      if ((w.argument.quadrant & 1U) != 0)
-        return round_approximation<Out, Mode, L, Last>(
-            wide_cotangent<Out, L>(w, w.argument.negative == negative));
-    }
     return round_approximation<Out, Mode, L, Last>(
-        approximate_reduced<Function, L>(w.argument, negative));
+        approximate_wide_circular<Function, Out, L>(m, negative));
   }
 }
 
@@ -237,15 +258,8 @@ constexpr function_result circular_pi_of_wide_argument(std::uint64_t m, bool neg
           if constexpr (skips_wide_attempt<Out, L>) {
             return std::nullopt;
           } else {
-            // pi/2'' 2|t| in units of 2^-(64 (L + 2) - 2) / 2^F, to the L-limb scale.
-            const std::uint64_t twice_t = 2 * static_cast<std::uint64_t>(h.t < 0 ? -h.t : h.t);
-            const reduced_argument<L> r{
-                {resize<L>(shift_right(multiply_u64(half_pi<L + 2>.bits, twice_t),
-                                       128 + static_cast<unsigned>(f)))},
-                h.t < 0,
-                static_cast<unsigned>(h.k & 3U)};
             return round_approximation<Out, Mode, L, Last>(
-                approximate_reduced<Function, L>(r, negative));
+                approximate_wide_circular_pi<Function, Out, L>(h, negative));
           }
         });
   } else {
