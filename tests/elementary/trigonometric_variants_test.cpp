@@ -108,6 +108,12 @@ TEST(Sincos, IsSinAndCosInEveryFormatAndMode) {
   expect_sincos_is_sin_and_cos<fixedpoint::q16_16>();
   expect_sincos_is_sin_and_cos<fixedpoint::uq0_32>();
   expect_sincos_is_sin_and_cos<fixedpoint::q32_32>();
+  // The formats whose values are not all Q32.32's, from their own raw values.
+  expect_sincos_is_sin_and_cos<fixedpoint::fixed_point<std::int64_t, 0>>();
+  expect_sincos_is_sin_and_cos<fixedpoint::fixed_point<std::uint64_t, 0>>();
+  expect_sincos_is_sin_and_cos<fixedpoint::fixed_point<std::int64_t, 63>>();
+  expect_sincos_is_sin_and_cos<fixedpoint::fixed_point<std::uint64_t, 64>>();
+  expect_sincos_is_sin_and_cos<fixedpoint::fixed_point<std::uint32_t, 0>>();
 }
 
 TEST(Sincos, OfLongFixedInEveryModeIsSinAndCos) {

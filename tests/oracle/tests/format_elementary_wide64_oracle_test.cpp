@@ -4,7 +4,8 @@
 // bits (format_elementary_oracle.hpp). Each function runs on a format where the library has it
 // (support/format_evaluation.hpp), so that a function joins the run as it gains these formats.
 // Beside the random arguments, the edges: the ends of the range, where a root rounds beyond it or a
-// sum of squares carries out of 128 bits, and the exact cubes and squares.
+// sum of squares carries out of 128 bits, the exact cubes and squares, and the arguments nearest a
+// multiple of pi/2 for the circular functions.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "fixed/fixed_point_all.hpp"
+#include "oracle/models/multiprecision.hpp"
 #include "oracle/tests/format_elementary_oracle.hpp"
 #include "support/rounding_modes.hpp"
 
@@ -76,6 +78,25 @@ static_assert(!fixedpoint::checked_acosh(int64_q0::from_raw(0)));
 static_assert(fixedpoint::atanh(int64_q48::from_raw(1)).raw() == 1);
 static_assert(!fixedpoint::checked_atanh(int64_q0::from_raw(1)));
 
+// The circular functions in constant expressions: sin 1 with 60 fraction bits
+// (0xd76aa4784867702.1... * 2^-60 from a 300-bit evaluation), tan 11 = -225.95... of a format
+// without fraction bits, sinpi(1/4) = sqrt(2)/2 with 63 (0x5a827999fcef3242.0...), cospi of an
+// integer exact (and saturating to 0 in an unsigned format where it is -1), and cos 0 = 1 beyond
+// the range of a format below 1, in sincos too.
+using int64_q60 = fixedpoint::fixed_point<std::int64_t, 60>;
+using int64_q63 = fixedpoint::fixed_point<std::int64_t, 63>;
+static_assert(fixedpoint::sin(int64_q60::from_raw(std::int64_t{1} << 60)).raw() ==
+              0xD76'AA47'8486'7702);
+static_assert(fixedpoint::tan(int64_q0::from_raw(11)).raw() == -226);
+static_assert(fixedpoint::sinpi(int64_q63::from_raw(std::int64_t{1} << 61)).raw() ==
+              0x5A82'7999'FCEF'3242);
+static_assert(fixedpoint::cospi(int64_q0::from_raw(-3)).raw() == -1);
+static_assert(!fixedpoint::checked_cospi(uint64_q0::from_raw(~std::uint64_t{0})));
+static_assert(fixedpoint::cos(uint64_q64::from_raw(0)).raw() == ~std::uint64_t{0});
+static_assert(!fixedpoint::checked_cos(uint64_q64::from_raw(0)));
+static_assert(fixedpoint::sincos(int64_q63::from_raw(0)).cos.raw() == INT64_MAX);
+static_assert(!fixedpoint::checked_sincos(int64_q63::from_raw(0)));
+
 // Every function that the library has on these formats, in the evaluation tables
 // (support/format_evaluation.hpp; Q48 and UQ6.58 from this test's own library of them).
 const std::vector<format_function> functions = every_function_on({
@@ -92,9 +113,35 @@ const std::vector<format_function> functions = every_function_on({
     entry_of<fixedpoint::fixed_point<std::uint32_t, 0>>(),
 });
 
+// The patterns m nearest a multiple of pi/2 for their size, where sin or cos comes nearest 0 and
+// tan is largest: the numerators of the convergents m/k of (pi/2) 2^F up to the largest pattern,
+// the best approximations, with |m - k (pi/2) 2^F| least among all smaller k.
+std::vector<std::uint64_t> near_multiples_of_half_pi(const fixed_format& f) {
+  constexpr mpfr_prec_t precision = 1024;
+  binary_float rest(precision);
+  mpfr_const_pi(rest.get(), MPFR_RNDN);
+  mpfr_mul_2si(rest.get(), rest.get(), f.fraction_bits - 1, MPFR_RNDN);
+  integer p_previous(1), p_older(0), p, a;
+  integer largest(f.highest_pattern());
+  std::vector<std::uint64_t> patterns;
+  for (int step = 0; step < 100; ++step) {
+    mpfr_get_z(a.get(), rest.get(), MPFR_RNDD);
+    mpz_set(p.get(), p_older.get());
+    mpz_addmul(p.get(), a.get(), p_previous.get());
+    if (mpz_cmp(p.get(), largest.get()) > 0) break;
+    patterns.push_back(p.low_64_bits());
+    mpz_set(p_older.get(), p_previous.get());
+    mpz_set(p_previous.get(), p.get());
+    mpfr_frac(rest.get(), rest.get(), MPFR_RNDN);
+    mpfr_ui_div(rest.get(), 1, rest.get(), MPFR_RNDN);
+  }
+  return patterns;
+}
+
 // Patterns of the format at its edges: 0 to 5 and the ends of the range with their neighbours,
-// each power of two and its neighbours, and the exact cubes 27, 125 and squares 25 (3^2 + 4^2)
-// scaled by each power of two; with a pair's second argument drawn from fewer of them.
+// each power of two and its neighbours, the exact cubes 27, 125 and squares 25 (3^2 + 4^2)
+// scaled by each power of two, and those nearest a multiple of pi/2 with their neighbours; with a
+// pair's second argument drawn from fewer of them, without the last.
 std::vector<std::uint64_t> edge_patterns(const fixed_format& f, bool second) {
   std::vector<std::uint64_t> patterns;
   for (std::uint64_t v = 0; v <= 5; ++v) patterns.push_back(v);
@@ -110,6 +157,10 @@ std::vector<std::uint64_t> edge_patterns(const fixed_format& f, bool second) {
     for (std::uint64_t c : {1U, 3U, 4U, 25U, 27U, 125U})
       if (power <= f.highest_pattern() / c) patterns.push_back(c * power);
   }
+  if (!second)
+    for (std::uint64_t p : near_multiples_of_half_pi(f))
+      for (std::uint64_t neighbour : {p - 1, p, p + 1})
+        if (neighbour <= f.highest_pattern()) patterns.push_back(neighbour);
   if (f.is_signed) {
     const std::size_t positive = patterns.size();
     for (std::size_t i = 0; i < positive; ++i) patterns.push_back((0 - patterns[i]) & f.mask());
