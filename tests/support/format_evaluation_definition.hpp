@@ -28,11 +28,6 @@ format_outcome outcome_of(Fixed plain, std::optional<Fixed> checked) {
   return o;
 }
 
-template <class Fixed>
-inline constexpr bool among_long_fixed_values =
-    fixedpoint::detail::elementary::embeds_in_q32_32<typename Fixed::storage_type,
-                                                     Fixed::fraction_bits>;
-
 }  // namespace detail
 
 #define FIXEDPOINT_FUNCTION_ON_FORMAT(family, name, arity, formats, ...)                           \
@@ -63,8 +58,7 @@ inline constexpr bool among_long_fixed_values =
         };                                                                                         \
       }                                                                                            \
     }();                                                                                           \
-    static_assert(with_mode || function_formats::formats != function_formats::every_format ||      \
-                      !detail::among_long_fixed_values<Fixed>,                                     \
+    static_assert(with_mode || function_formats::formats != function_formats::every_format,        \
                   #name " is listed for every format but is missing on one, or in a mode");        \
     function_on_format entry;                                                                      \
     if constexpr (with_mode) {                                                                     \

@@ -3,12 +3,13 @@
 // The arguments and results of the elementary functions of fixed_point<S, F>: which formats take
 // them, how an argument enters the kernels and how a result leaves them.
 //
-// The kernels read their arguments as Q32.32 raw values (but the roots, which read the format's
-// own raw values). A format embeds in Q32.32 when every one of its values is one of Q32.32's:
-// at most 32 fraction bits and at most 31 integer bits besides the sign, which holds for every
-// 8- and 16-bit format, every 32-bit one but the unsigned one without fraction bits, and the
-// 64-bit Q32.32 itself. The other formats' kernels read the format's own raw value
-// (wide_argument below). The results are rounded to the format's own grid (output_format.hpp).
+// A format embeds in Q32.32 when every one of its values is one of Q32.32's: at most 32 fraction
+// bits and at most 31 integer bits besides the sign, which holds for every 8- and 16-bit format,
+// every 32-bit one but the unsigned one without fraction bits, and the 64-bit Q32.32 itself. The
+// kernels of those formats read their arguments as Q32.32 raw values (q32_32_argument below; the
+// roots read the format's own raw values). The other formats, the other 64-bit ones and UQ32.0,
+// have kernels of their own that read the format's own raw value, its magnitude and sign
+// (wide_argument below). Every result is rounded to the format's own grid (output_format.hpp).
 
 #include <cstdint>
 #include <optional>
