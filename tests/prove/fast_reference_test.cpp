@@ -8,9 +8,12 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <numbers>
 #include <optional>
 
+#include "oracle/models/elementary_format_model.hpp"
+#include "oracle/tests/rounding_direction.hpp"
 #include "support/rounding_modes.hpp"
 
 namespace {
@@ -24,36 +27,96 @@ constexpr fixed_format q8_0{8, true, 0};
 constexpr fixed_format uq8_0{8, false, 0};
 constexpr fixed_format q32_32{64, true, 32};
 
-// The expected pattern in each mode (to nearest, toward zero, down, up); nothing where the
-// enclosure holds a boundary of the mode or the result leaves the range.
+// The expected result in each mode (to nearest, toward zero, down, up): the pattern in range,
+// the bound with no value beyond it (above or below), nothing where the enclosure holds a
+// boundary of the mode with different results either side.
+using prove::format_result;
+constexpr format_result above_q8{0x7F, false};
+constexpr format_result below_q8{0x80, false};
+constexpr format_result below_uq8{0x00, false};
+constexpr std::optional<format_result> none;
+constexpr format_result in_range(std::uint64_t pattern) {
+  return {pattern, true};
+}
+constexpr long double tiny = 1e-15L;
+
 struct rounding_case {
   fixed_format format;
   long double low;
   long double high;
-  std::optional<std::uint64_t> expected[4];
+  std::optional<format_result> expected[4];
 };
 
 const rounding_case rounding_cases[] = {
-    {q8_0, 2.3L, 2.4L, {2, 2, 2, 3}},
-    {q8_0, -2.4L, -2.3L, {0xFE, 0xFE, 0xFD, 0xFE}},
+    {q8_0, 2.3L, 2.4L, {in_range(2), in_range(2), in_range(2), in_range(3)}},
+    {q8_0, -2.4L, -2.3L, {in_range(0xFE), in_range(0xFE), in_range(0xFD), in_range(0xFE)}},
     // Across 2.5, the boundary of the nearest only.
-    {q8_0, 2.4L, 2.6L, {std::nullopt, 2, 2, 3}},
+    {q8_0, 2.4L, 2.6L, {none, in_range(2), in_range(2), in_range(3)}},
     // Across 3, or on it: a boundary of the directed modes.
-    {q8_0, 2.9L, 3.1L, {3, std::nullopt, std::nullopt, std::nullopt}},
-    {q8_0, 3.0L, 3.0L, {3, std::nullopt, std::nullopt, std::nullopt}},
+    {q8_0, 2.9L, 3.1L, {in_range(3), none, none, none}},
+    {q8_0, 3.0L, 3.0L, {in_range(3), none, none, none}},
+    // Across 0 within (-1, 1): toward zero, both sides truncate to 0.
+    {q8_0, -0.3L, 0.2L, {in_range(0), in_range(0), none, none}},
     // Beyond the range on one side of the rounding only.
-    {q8_0, 127.2L, 127.3L, {127, 127, 127, std::nullopt}},
-    {uq8_0, -0.3L, -0.2L, {0, 0, std::nullopt, 0}},
-    {q7_8, 362.03L, 362.04L, {362, 362, 362, 363}},
+    {q8_0, 127.2L, 127.3L, {in_range(127), in_range(127), in_range(127), above_q8}},
+    {uq8_0, -0.3L, -0.2L, {in_range(0), in_range(0), below_uq8, in_range(0)}},
+    {q7_8, 362.03L, 362.04L, {in_range(362), in_range(362), in_range(362), in_range(363)}},
+    // At the top: 127 itself is in range in every mode; 127.5 ties to 128, beyond, but a value
+    // below it rounds to 127 in the nearest; just above 127, only upward leaves the range.
+    {q8_0, 127.0L, 127.0L, {in_range(127), none, none, none}},
+    {q8_0, 127.5L - tiny, 127.5L, {none, in_range(127), in_range(127), above_q8}},
+    {q8_0, 127.5L, 127.5L + tiny, {none, in_range(127), in_range(127), above_q8}},
+    {q8_0, 127.5L + tiny, 127.9L, {above_q8, in_range(127), in_range(127), above_q8}},
+    {q8_0, 128.0L, 128.0L, {above_q8, above_q8, above_q8, above_q8}},
+    {q8_0, 128.0L - tiny, 128.0L, {above_q8, none, none, above_q8}},
+    // At the bottom: -128 is the least value; -128.5 ties to -128 in the nearest, whose values
+    // just below round to -129; truncation and rounding up keep (-129, -128) in range.
+    {q8_0, -128.0L, -128.0L, {in_range(0x80), none, none, none}},
+    {q8_0, -128.5L, -128.5L, {none, in_range(0x80), below_q8, in_range(0x80)}},
+    {q8_0, -128.9L, -128.5L - tiny, {below_q8, in_range(0x80), below_q8, in_range(0x80)}},
+    {q8_0, -129.0L, -129.0L, {below_q8, none, below_q8, none}},
+    {q8_0, -130.0L, -129.0L - tiny, {below_q8, below_q8, below_q8, below_q8}},
+    {q8_0, -1e30L, -1e20L, {below_q8, below_q8, below_q8, below_q8}},
+    // An overflowed value of the C library, and a positive one below the least long double.
+    {q8_0,
+     1e4000L,
+     std::numeric_limits<long double>::infinity(),
+     {above_q8, above_q8, above_q8, above_q8}},
+    {uq8_0,
+     std::numeric_limits<long double>::denorm_min(),
+     1e-300L,
+     {in_range(0), in_range(0), in_range(0), in_range(1)}},
+    // Unsigned: (-1, 0) truncates to 0; -1/2 ties to 0 in the nearest, below it to -1.
+    {uq8_0, -0.9L, -0.1L, {none, in_range(0), below_uq8, in_range(0)}},
+    {uq8_0, -0.6L, -0.5L - tiny, {below_uq8, in_range(0), below_uq8, in_range(0)}},
+    {uq8_0, 255.2L, 255.4L, {in_range(255), in_range(255), in_range(255), {{0xFF, false}}}},
+    // Q32.32's bounds, 2^63 units: the greatest value 2^63 - 1 and beyond it.
+    {q32_32, 9223372036854775807.0L, 9223372036854775807.0L, {none, none, none, none}},
+    {q32_32,
+     9223372036854775808.0L,
+     1e30L,
+     {{{0x7FFFFFFFFFFFFFFF, false}},
+      {{0x7FFFFFFFFFFFFFFF, false}},
+      {{0x7FFFFFFFFFFFFFFF, false}},
+      {{0x7FFFFFFFFFFFFFFF, false}}}},
 };
 
-TEST(FastReference, RoundsAnEnclosureThatHoldsNoBoundary) {
+TEST(FastReference, RoundsAnEnclosureThatHoldsNoBoundaryOrLeavesTheRange) {
   for (const rounding_case& c : rounding_cases) {
     for (std::size_t m = 0; m < 4; ++m) {
-      EXPECT_EQ(prove::rounded_pattern({c.low, c.high}, c.format, test_support::rounding_modes[m]),
-                c.expected[m])
+      const std::optional<format_result> got =
+          prove::rounded_result({c.low, c.high}, c.format, test_support::rounding_modes[m]);
+      EXPECT_EQ(got.has_value(), c.expected[m].has_value())
           << "[" << static_cast<double>(c.low) << ", " << static_cast<double>(c.high) << "] "
           << test_support::rounding_mode_names[m];
+      if (got && c.expected[m]) {
+        EXPECT_EQ(got->pattern, c.expected[m]->pattern)
+            << "[" << static_cast<double>(c.low) << ", " << static_cast<double>(c.high) << "] "
+            << test_support::rounding_mode_names[m];
+        EXPECT_EQ(got->has_value, c.expected[m]->has_value)
+            << "[" << static_cast<double>(c.low) << ", " << static_cast<double>(c.high) << "] "
+            << test_support::rounding_mode_names[m];
+      }
     }
   }
 }
@@ -83,6 +146,75 @@ TEST(FastReference, EnclosesTheExactValue) {
   // asin(1/2) = pi / 6.
   expect_encloses(prove::enclose(elementary_function::asin, q32_32, std::uint64_t{1} << 31, 0),
                   std::numbers::pi_v<long double> / 6 * 4294967296.0L);
+}
+
+// Near the ends of the range, where the result goes from in range to saturated: wherever the
+// enclosure decides, it decides as the model does, and it decides both sides. exp2(15) is 2^31
+// units of Q16.16 exactly, one beyond the greatest value: in range toward zero and down would be
+// wrong. The others: exp(ln 2^15) and sinh(-asinh 2^15) on Q16.16, exp2 and exp near 1 and ln 2
+// on UQ1.15, whose greatest value is 2 - 2^-15, and exp of Q16.16 overflowing long double and
+// underflowing it.
+struct boundary_window {
+  elementary_function function;
+  fixed_format format;
+  std::int64_t centre;  // raw
+};
+
+constexpr fixed_format q16_16{32, true, 16};
+constexpr fixed_format uq1_15{16, false, 15};
+
+const boundary_window boundary_windows[] = {
+    {elementary_function::exp2, q16_16, 15 << 16},
+    {elementary_function::exp, q16_16, 681391},    // ln(2^15) * 2^16 = 681391.2
+    {elementary_function::sinh, q16_16, -726817},  // -asinh(2^15) * 2^16 = -726817.5
+    {elementary_function::exp2, uq1_15, 1 << 15},
+    {elementary_function::exp, uq1_15, 22713},  // ln 2 * 2^15 = 22713.0
+};
+
+TEST(FastReference, DecidesTheEndsOfTheRangeAsTheModelDoes) {
+  for (const boundary_window& w : boundary_windows) {
+    bool saw_in_range = false;
+    bool saw_saturated = false;
+    for (std::int64_t raw = w.centre - 64; raw <= w.centre + 64; ++raw) {
+      const std::uint64_t a = static_cast<std::uint64_t>(raw) & w.format.mask();
+      const std::optional<prove::enclosure> e = prove::enclose(w.function, w.format, a, 0);
+      ASSERT_TRUE(e.has_value()) << test_support::name_of(w.function) << " " << raw;
+      for (std::size_t m = 0; m < 4; ++m) {
+        const std::optional<format_result> got =
+            prove::rounded_result(*e, w.format, test_support::rounding_modes[m]);
+        if (!got) continue;
+        const oracle::format_expectation model = oracle::expected_on_format(
+            w.function, w.format, oracle::direction_of(test_support::rounding_modes[m]), a, 0);
+        ASSERT_FALSE(model.undecided);
+        EXPECT_EQ(got->pattern, model.pattern) << test_support::name_of(w.function) << " " << raw
+                                               << " " << test_support::rounding_mode_names[m];
+        EXPECT_EQ(got->has_value, model.has_value)
+            << test_support::name_of(w.function) << " " << raw << " "
+            << test_support::rounding_mode_names[m];
+        (got->has_value ? saw_in_range : saw_saturated) = true;
+      }
+    }
+    EXPECT_TRUE(saw_in_range && saw_saturated) << test_support::name_of(w.function);
+  }
+}
+
+TEST(FastReference, DecidesValuesBeyondLongDoubleInEveryMode) {
+  // exp(12000) overflows long double and exp(-12000) underflows it: saturated, and 0 or the least
+  // value 2^-16 upward.
+  const std::uint64_t above = std::uint64_t{12000} << 16;
+  const std::uint64_t below =
+      static_cast<std::uint64_t>(std::int64_t{-12000} << 16) & q16_16.mask();
+  const std::optional<prove::enclosure> high =
+      prove::enclose(elementary_function::exp, q16_16, above, 0);
+  const std::optional<prove::enclosure> low =
+      prove::enclose(elementary_function::exp, q16_16, below, 0);
+  ASSERT_TRUE(high && low);
+  for (std::size_t m = 0; m < 4; ++m) {
+    const rounding mode = test_support::rounding_modes[m];
+    EXPECT_EQ(prove::rounded_result(*high, q16_16, mode), (format_result{0x7FFFFFFF, false}));
+    EXPECT_EQ(prove::rounded_result(*low, q16_16, mode),
+              in_range(mode == rounding::toward_positive ? 1 : 0));
+  }
 }
 
 TEST(FastReference, LeavesToTheModelWhatItCannotDecide) {

@@ -131,9 +131,10 @@ std::uint64_t write_summary(const std::vector<job>& jobs, const log_contents& lo
          "first an enclosure of the exact value in long double (proven for the square root, "
          "the C library's long double function with a margin of 2^8 ulps for the others, "
          "sin(pi x) and cos(pi x) of the argument reduced exactly to [-1/2, 1/2]), "
-         "and wherever that enclosure holds a rounding boundary, where the argument is outside "
-         "the domain or the result beyond the range, where the library disagrees with it, and on "
-         "one input in "
+         "which decides too where every value in it rounds beyond the same end of the range (the "
+         "result saturates), and wherever that enclosure holds a rounding boundary, where the "
+         "argument is outside the domain, where the library disagrees with it, and on one input "
+         "in "
       << model_sample_interval
       << " of those it decides, the MPFR or GMP model of the oracle tests. A mismatch is always "
          "the model's verdict. The hashes of the finished jobs' results are in "
