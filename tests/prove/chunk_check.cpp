@@ -63,7 +63,7 @@ bool share_inputs(const job& a, const job& b) {
          a.format.is_signed == b.format.is_signed &&
          a.format.fraction_bits == b.format.fraction_bits && a.inputs.kind == b.inputs.kind &&
          a.inputs.count == b.inputs.count && a.inputs.first_raw == b.inputs.first_raw &&
-         (a.inputs.kind != input_kind::sampled_pairs || a.stream == b.stream);
+         a.inputs.range_size == b.inputs.range_size && a.stream == b.stream;
 }
 
 std::vector<chunk_result> check_chunk(std::span<const job* const> jobs, std::uint64_t first,

@@ -13,8 +13,7 @@
 namespace prove {
 
 // Whether two jobs have the same inputs and function, so that one enclosure of each input serves
-// both: they differ in the rounding mode alone (never over sampled pairs, whose stream is the
-// hash of the job's name).
+// both: they differ in the rounding mode alone.
 bool share_inputs(const job& a, const job& b);
 
 // Inputs first to end (excluded) of each of the jobs, which share their inputs: the same chunk of

@@ -99,11 +99,18 @@ std::optional<enclosure> square_root_enclosure(const oracle::fixed_format& forma
   return enclosure{root - ulp, root + ulp};
 }
 
-// Whether f is positive wherever it is defined.
-bool is_positive(test_support::elementary_function f) {
+// Whether f(x, ...) is positive.
+bool is_positive(test_support::elementary_function f, long double x) {
   return f == test_support::elementary_function::exp ||
          f == test_support::elementary_function::exp2 ||
-         f == test_support::elementary_function::exp10;
+         f == test_support::elementary_function::exp10 ||
+         (f == test_support::elementary_function::pow && x > 0);
+}
+
+// Whether f takes the value at the nearer end of its domain outside it.
+bool takes_the_nearer_end(test_support::elementary_function f) {
+  return f == test_support::elementary_function::asin ||
+         f == test_support::elementary_function::acos;
 }
 
 // floor and ceil of v for |v| < 2^(p - 2), p the significand's bits: v + 1.5 * 2^(p - 1) lies in
@@ -149,9 +156,16 @@ std::optional<enclosure> enclose(test_support::elementary_function f,
   const long double va = stored_value(format, a);
   if (f == test_support::elementary_function::sqrt) return square_root_enclosure(format, va);
   const test_support::elementary_descriptor& d = test_support::descriptor(f);
-  const long double x = va * two_to(-format.fraction_bits);
+  long double x = va * two_to(-format.fraction_bits);
   const long double y = stored_value(format, b) * two_to(-format.fraction_bits);
-  if (!in_domain(d.domain, x)) return std::nullopt;
+  bool has_value = true;
+  if (!in_domain(d.domain, x)) {
+    if (!takes_the_nearer_end(f)) return std::nullopt;
+    x = x > 0 ? 1 : -1;
+    has_value = false;
+    // acos(1) = 0 exactly, a boundary of the directed modes that only the point itself decides.
+    if (f == test_support::elementary_function::acos && x > 0) return enclosure{0, 0, false};
+  }
   const bool in_half_turns = f == test_support::elementary_function::sinpi ||
                              f == test_support::elementary_function::cospi;
   if (in_half_turns && format.fraction_bits > 32) return std::nullopt;
@@ -160,16 +174,16 @@ std::optional<enclosure> enclose(test_support::elementary_function f,
   if (std::isnan(value)) return std::nullopt;
   if (std::isinf(value)) {
     // The value overflowed, in the C library or scaled: at least half the greatest long double,
-    // whatever the margin. Not for the binary functions, where pow's infinity may be a pole.
-    if (d.is_binary()) return std::nullopt;
+    // whatever the margin. Not at pow's pole, x = 0 (and y < 0).
+    if (f == test_support::elementary_function::pow && x == 0) return std::nullopt;
     const long double beyond = std::numeric_limits<long double>::max() / 2;
-    return value > 0 ? enclosure{beyond, value} : enclosure{value, -beyond};
+    return value > 0 ? enclosure{beyond, value, has_value} : enclosure{value, -beyond, has_value};
   }
   // 2^8 ulps of the significand, and a least margin that keeps a zero result an interval and
   // covers the absolute error of a subnormal one.
   const long double margin = std::fabs(value) * two_to(8 - significand_bits) + two_to(-1000);
-  enclosure e{value - margin, value + margin};
-  if (is_positive(f)) e.low = std::max(e.low, std::numeric_limits<long double>::denorm_min());
+  enclosure e{value - margin, value + margin, has_value};
+  if (is_positive(f, x)) e.low = std::max(e.low, std::numeric_limits<long double>::denorm_min());
   return e;
 }
 
@@ -191,6 +205,11 @@ std::optional<format_result> rounded_result(const enclosure& e, const oracle::fi
   // int64.
   const long double limit = two_to(std::min(61, significand_bits - 3));
   if (!(std::fabs(e.low) < limit && std::fabs(e.high) < limit)) return std::nullopt;
+  // An integer exactly, as acos(1) = 0 is, rounds to itself in every mode.
+  if (e.low == e.high && e.low == nearest_integer(e.low) && e.low >= bottom) {
+    return format_result{static_cast<std::uint64_t>(std::llrint(e.low)) & format.mask(),
+                         e.has_value};
+  }
   // The boundaries of the mode are the integers (directed) or the integers + 1/2 (nearest):
   // shifted by 1/2, both are the integers n, between the cells (n - 1, n) and (n, n + 1).
   const long double shift = mode == fixedpoint::rounding::to_nearest_even ? 0.5L : 0.0L;
@@ -204,7 +223,7 @@ std::optional<format_result> rounded_result(const enclosure& e, const oracle::fi
   if (least >= top_end) return above;
   if (greatest < bottom) return below;
   if (least != greatest) return std::nullopt;
-  return format_result{static_cast<std::uint64_t>(std::llrint(least)) & format.mask(), true};
+  return format_result{static_cast<std::uint64_t>(std::llrint(least)) & format.mask(), e.has_value};
 }
 
 }  // namespace prove

@@ -27,23 +27,27 @@ namespace prove {
 
 // Bounds of f * 2^F: high may be +infinity and low -infinity where the C library's value
 // overflows (its infinity stands for a value beyond the greatest long double, within the same
-// margin). For exp, exp2 and exp10, whose values are positive, low is at least the least positive
-// long double: where the exact value lies below it, the enclosure holds no rounding boundary
-// between the two (the least positive one is 1/2), so it rounds as the exact value does.
+// margin). For exp, exp2, exp10 and pow of a positive x, whose values are positive, low is at
+// least the least positive long double: where the exact value lies below it, the enclosure holds
+// no rounding boundary between the two (the least positive one is 1/2), so it rounds as the exact
+// value does.
 struct enclosure {
   long double low = 0;
   long double high = 0;
+  // false where the argument is outside the domain and the function's plain form is its value at
+  // the nearer end, as asin's and acos's are, with no checked value.
+  bool has_value = true;
 };
 
 // The enclosure of f(a) or f(a, b) * 2^F for the patterns a and b of the format, or nothing
-// where this reference does not decide (outside the domain of the function, a result not a
-// number, an operand not exact in long double).
+// where this reference does not decide (outside the domain of the function other than asin's and
+// acos's, a result not a number or a pole, an operand not exact in long double).
 std::optional<enclosure> enclose(test_support::elementary_function f,
                                  const oracle::fixed_format& format, std::uint64_t a,
                                  std::uint64_t b);
 
 // A result on the format: the pattern, and whether the checked form has it (not where the rounded
-// value is beyond the range and the pattern is the bound it saturates to).
+// value is beyond the range and the pattern is the bound it saturates to, nor outside the domain).
 struct format_result {
   std::uint64_t pattern = 0;
   bool has_value = true;

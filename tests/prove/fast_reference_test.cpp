@@ -26,6 +26,8 @@ constexpr fixed_format q7_8{16, true, 8};
 constexpr fixed_format q8_0{8, true, 0};
 constexpr fixed_format uq8_0{8, false, 0};
 constexpr fixed_format q32_32{64, true, 32};
+constexpr fixed_format q16_16{32, true, 16};
+constexpr fixed_format uq1_15{16, false, 15};
 
 // The expected result in each mode (to nearest, toward zero, down, up): the pattern in range,
 // the bound with no value beyond it (above or below), nothing where the enclosure holds a
@@ -52,9 +54,9 @@ const rounding_case rounding_cases[] = {
     {q8_0, -2.4L, -2.3L, {in_range(0xFE), in_range(0xFE), in_range(0xFD), in_range(0xFE)}},
     // Across 2.5, the boundary of the nearest only.
     {q8_0, 2.4L, 2.6L, {none, in_range(2), in_range(2), in_range(3)}},
-    // Across 3, or on it: a boundary of the directed modes.
+    // Across 3, a boundary of the directed modes; 3 exactly rounds to itself.
     {q8_0, 2.9L, 3.1L, {in_range(3), none, none, none}},
-    {q8_0, 3.0L, 3.0L, {in_range(3), none, none, none}},
+    {q8_0, 3.0L, 3.0L, {in_range(3), in_range(3), in_range(3), in_range(3)}},
     // Across 0 within (-1, 1): toward zero, both sides truncate to 0.
     {q8_0, -0.3L, 0.2L, {in_range(0), in_range(0), none, none}},
     // Beyond the range on one side of the rounding only.
@@ -63,7 +65,8 @@ const rounding_case rounding_cases[] = {
     {q7_8, 362.03L, 362.04L, {in_range(362), in_range(362), in_range(362), in_range(363)}},
     // At the top: 127 itself is in range in every mode; 127.5 ties to 128, beyond, but a value
     // below it rounds to 127 in the nearest; just above 127, only upward leaves the range.
-    {q8_0, 127.0L, 127.0L, {in_range(127), none, none, none}},
+    {q8_0, 127.0L, 127.0L, {in_range(127), in_range(127), in_range(127), in_range(127)}},
+    {q8_0, 127.0L - tiny, 127.0L, {in_range(127), none, none, none}},
     {q8_0, 127.5L - tiny, 127.5L, {none, in_range(127), in_range(127), above_q8}},
     {q8_0, 127.5L, 127.5L + tiny, {none, in_range(127), in_range(127), above_q8}},
     {q8_0, 127.5L + tiny, 127.9L, {above_q8, in_range(127), in_range(127), above_q8}},
@@ -71,7 +74,8 @@ const rounding_case rounding_cases[] = {
     {q8_0, 128.0L - tiny, 128.0L, {above_q8, none, none, above_q8}},
     // At the bottom: -128 is the least value; -128.5 ties to -128 in the nearest, whose values
     // just below round to -129; truncation and rounding up keep (-129, -128) in range.
-    {q8_0, -128.0L, -128.0L, {in_range(0x80), none, none, none}},
+    {q8_0, -128.0L, -128.0L, {in_range(0x80), in_range(0x80), in_range(0x80), in_range(0x80)}},
+    {q8_0, -128.0L - tiny, -128.0L, {in_range(0x80), none, none, none}},
     {q8_0, -128.5L, -128.5L, {none, in_range(0x80), below_q8, in_range(0x80)}},
     {q8_0, -128.9L, -128.5L - tiny, {below_q8, in_range(0x80), below_q8, in_range(0x80)}},
     {q8_0, -129.0L, -129.0L, {below_q8, none, below_q8, none}},
@@ -148,8 +152,10 @@ TEST(FastReference, EnclosesTheExactValue) {
                   std::numbers::pi_v<long double> / 6 * 4294967296.0L);
 }
 
-// Near the ends of the range, where the result goes from in range to saturated: wherever the
-// enclosure decides, it decides as the model does, and it decides both sides. exp2(15) is 2^31
+// Near the ends of the range, where the result goes from in range to saturated, and of the domain
+// of asin and acos, outside which the plain form is the value at the nearer end and the checked
+// form has none: wherever the enclosure decides, it decides as the model does, and it decides
+// both sides. exp2(15) is 2^31
 // units of Q16.16 exactly, one beyond the greatest value: in range toward zero and down would be
 // wrong. The others: exp(ln 2^15) and sinh(-asinh 2^15) on Q16.16, exp2 and exp near 1 and ln 2
 // on UQ1.15, whose greatest value is 2 - 2^-15, and exp of Q16.16 overflowing long double and
@@ -160,21 +166,21 @@ struct boundary_window {
   std::int64_t centre;  // raw
 };
 
-constexpr fixed_format q16_16{32, true, 16};
-constexpr fixed_format uq1_15{16, false, 15};
-
 const boundary_window boundary_windows[] = {
     {elementary_function::exp2, q16_16, 15 << 16},
     {elementary_function::exp, q16_16, 681391},    // ln(2^15) * 2^16 = 681391.2
     {elementary_function::sinh, q16_16, -726817},  // -asinh(2^15) * 2^16 = -726817.5
     {elementary_function::exp2, uq1_15, 1 << 15},
     {elementary_function::exp, uq1_15, 22713},  // ln 2 * 2^15 = 22713.0
+    {elementary_function::asin, q16_16, 1 << 16},
+    {elementary_function::acos, q16_16, 1 << 16},
+    {elementary_function::acos, q16_16, -(1 << 16)},
 };
 
 TEST(FastReference, DecidesTheEndsOfTheRangeAsTheModelDoes) {
   for (const boundary_window& w : boundary_windows) {
-    bool saw_in_range = false;
-    bool saw_saturated = false;
+    bool saw_value = false;
+    bool saw_none = false;
     for (std::int64_t raw = w.centre - 64; raw <= w.centre + 64; ++raw) {
       const std::uint64_t a = static_cast<std::uint64_t>(raw) & w.format.mask();
       const std::optional<prove::enclosure> e = prove::enclose(w.function, w.format, a, 0);
@@ -191,10 +197,10 @@ TEST(FastReference, DecidesTheEndsOfTheRangeAsTheModelDoes) {
         EXPECT_EQ(got->has_value, model.has_value)
             << test_support::name_of(w.function) << " " << raw << " "
             << test_support::rounding_mode_names[m];
-        (got->has_value ? saw_in_range : saw_saturated) = true;
+        (got->has_value ? saw_value : saw_none) = true;
       }
     }
-    EXPECT_TRUE(saw_in_range && saw_saturated) << test_support::name_of(w.function);
+    EXPECT_TRUE(saw_value && saw_none) << test_support::name_of(w.function);
   }
 }
 
@@ -218,10 +224,11 @@ TEST(FastReference, DecidesValuesBeyondLongDoubleInEveryMode) {
 }
 
 TEST(FastReference, LeavesToTheModelWhatItCannotDecide) {
-  // A negative square root, an argument outside [-1, 1], a log of 0.
+  // A negative square root, an acosh below 1, a log of 0, pow's pole 0^-1.
   EXPECT_FALSE(prove::enclose(elementary_function::sqrt, q8_0, 0xFF, 0));
-  EXPECT_FALSE(prove::enclose(elementary_function::asin, q32_32, std::uint64_t{2} << 32, 0));
+  EXPECT_FALSE(prove::enclose(elementary_function::acosh, q32_32, std::uint64_t{1} << 31, 0));
   EXPECT_FALSE(prove::enclose(elementary_function::log, q32_32, 0, 0));
+  EXPECT_FALSE(prove::enclose(elementary_function::pow, q16_16, 0, 0xFFFF0000));
   // sqrt(V * 2^32) of a 64-bit V is not exact in the significand.
   EXPECT_FALSE(prove::enclose(elementary_function::sqrt, q32_32, 5, 0));
 }

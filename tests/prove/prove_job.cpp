@@ -109,10 +109,8 @@ std::vector<job> all_jobs() {
           jobs.push_back({std::string(d.name) + " " + format_name + " " +
                               test_support::rounding_mode_names[m] + " " + inputs.description,
                           d.function, format, format_name, mode, inputs, &on_format});
-          jobs.back().stream = inputs.kind == input_kind::sampled_range
-                                   ? oracle::name_hash(std::string(d.name) + " " + format_name +
-                                                       " " + inputs.description)
-                                   : oracle::name_hash(jobs.back().name);
+          jobs.back().stream =
+              oracle::name_hash(std::string(d.name) + " " + format_name + " " + inputs.description);
         }
       }
     }

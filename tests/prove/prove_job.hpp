@@ -65,8 +65,8 @@ struct job {
   fixedpoint::rounding mode = fixedpoint::rounding::to_nearest_even;
   input_set inputs;
   const test_support::function_on_format* on_format = nullptr;  // the library's forms
-  // Of the sampled pairs: the hash of the name. Of a sampled range: the hash of the name without
-  // the mode, so that the modes draw the same inputs and share their enclosures.
+  // Of the sampled inputs: the hash of the name without the mode, so that the modes draw the same
+  // inputs and share their enclosures.
   std::uint64_t stream = 0;
 };
 
