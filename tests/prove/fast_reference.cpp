@@ -99,20 +99,6 @@ std::optional<enclosure> square_root_enclosure(const oracle::fixed_format& forma
   return enclosure{root - ulp, root + ulp};
 }
 
-// Whether f(x, ...) is positive.
-bool is_positive(test_support::elementary_function f, long double x) {
-  return f == test_support::elementary_function::exp ||
-         f == test_support::elementary_function::exp2 ||
-         f == test_support::elementary_function::exp10 ||
-         (f == test_support::elementary_function::pow && x > 0);
-}
-
-// Whether f takes the value at the nearer end of its domain outside it.
-bool takes_the_nearer_end(test_support::elementary_function f) {
-  return f == test_support::elementary_function::asin ||
-         f == test_support::elementary_function::acos;
-}
-
 // floor and ceil of v for |v| < 2^(p - 2), p the significand's bits: v + 1.5 * 2^(p - 1) lies in
 // [2^(p - 1), 2^p), where the long doubles are the integers, so the sum is v rounded to an integer
 // (to nearest, the default mode) and r below is within 1/2 of v. On x87, std::floor and std::ceil
@@ -129,6 +115,52 @@ long double floor_of(long double v) {
 long double ceil_of(long double v) {
   const long double r = nearest_integer(v);
   return r < v ? r + 1 : r;
+}
+
+// Whether f(x, ...) is positive.
+bool is_positive(test_support::elementary_function f, long double x) {
+  return f == test_support::elementary_function::exp ||
+         f == test_support::elementary_function::exp2 ||
+         f == test_support::elementary_function::exp10 ||
+         (f == test_support::elementary_function::pow && x > 0);
+}
+
+constexpr long double infinity = std::numeric_limits<long double>::infinity();
+constexpr enclosure zero_without_value{0, 0, false};
+constexpr enclosure greatest_without_value{infinity, infinity, false};
+constexpr enclosure lowest_without_value{-infinity, -infinity, false};
+
+// Outside the domain, the plain form's value as the library states it (0, the greatest value or
+// the lowest) with no checked value; nothing for asin and acos, which take the value at the
+// nearer end.
+std::optional<enclosure> outside_the_domain(test_support::elementary_function f, long double x) {
+  using test_support::elementary_function;
+  switch (f) {
+    case elementary_function::sqrt:
+    case elementary_function::acosh:
+      return zero_without_value;
+    case elementary_function::rsqrt:
+      return greatest_without_value;
+    case elementary_function::log:
+    case elementary_function::log2:
+    case elementary_function::log10:
+    case elementary_function::log1p:
+      return lowest_without_value;
+    case elementary_function::atanh:
+      return x > 0 ? greatest_without_value : lowest_without_value;
+    default:
+      return std::nullopt;
+  }
+}
+
+// pow where x or y is 0 or x < 0 with y not whole, as the library states it; else nothing. The
+// exact results are points, which only they decide in the directed modes.
+std::optional<enclosure> pow_special_case(const oracle::fixed_format& format, long double x,
+                                          long double y) {
+  if (y == 0) return enclosure{two_to(format.fraction_bits), two_to(format.fraction_bits)};
+  if (x == 0) return y > 0 ? enclosure{0, 0} : greatest_without_value;
+  if (x < 0 && nearest_integer(y) != y) return zero_without_value;
+  return std::nullopt;
 }
 
 // The integer that the values strictly between n + shift and n + 1 + shift round to, where the
@@ -154,17 +186,20 @@ std::optional<enclosure> enclose(test_support::elementary_function f,
                                  std::uint64_t b) {
   if (!patterns_are_exact(format)) return std::nullopt;
   const long double va = stored_value(format, a);
-  if (f == test_support::elementary_function::sqrt) return square_root_enclosure(format, va);
   const test_support::elementary_descriptor& d = test_support::descriptor(f);
   long double x = va * two_to(-format.fraction_bits);
   const long double y = stored_value(format, b) * two_to(-format.fraction_bits);
   bool has_value = true;
   if (!in_domain(d.domain, x)) {
-    if (!takes_the_nearer_end(f)) return std::nullopt;
+    if (const std::optional<enclosure> outside = outside_the_domain(f, x)) return outside;
+    // asin and acos, at the nearer end; acos(1) = 0 exactly, a point.
     x = x > 0 ? 1 : -1;
     has_value = false;
-    // acos(1) = 0 exactly, a boundary of the directed modes that only the point itself decides.
-    if (f == test_support::elementary_function::acos && x > 0) return enclosure{0, 0, false};
+    if (f == test_support::elementary_function::acos && x > 0) return zero_without_value;
+  }
+  if (f == test_support::elementary_function::sqrt) return square_root_enclosure(format, va);
+  if (f == test_support::elementary_function::pow) {
+    if (const std::optional<enclosure> special = pow_special_case(format, x, y)) return special;
   }
   const bool in_half_turns = f == test_support::elementary_function::sinpi ||
                              f == test_support::elementary_function::cospi;
@@ -174,8 +209,7 @@ std::optional<enclosure> enclose(test_support::elementary_function f,
   if (std::isnan(value)) return std::nullopt;
   if (std::isinf(value)) {
     // The value overflowed, in the C library or scaled: at least half the greatest long double,
-    // whatever the margin. Not at pow's pole, x = 0 (and y < 0).
-    if (f == test_support::elementary_function::pow && x == 0) return std::nullopt;
+    // whatever the margin. (pow's pole, x = 0, is a special case above.)
     const long double beyond = std::numeric_limits<long double>::max() / 2;
     return value > 0 ? enclosure{beyond, value, has_value} : enclosure{value, -beyond, has_value};
   }

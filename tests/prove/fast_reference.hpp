@@ -3,8 +3,8 @@
 // The first reference of make prove: f(x) * 2^F enclosed in long double by another method than
 // the library's, and the result read off the enclosure where every value in it rounds to the same
 // integer, or to integers that are all beyond the range on the same side (the result then
-// saturates to the bound); elsewhere (a boundary inside, an exact case, an argument outside the
-// domain) the caller asks the MPFR and GMP models.
+// saturates to the bound); elsewhere (a boundary inside, most exact cases) the caller asks the
+// MPFR and GMP models. Outside the domain, it holds the value that the library states.
 //
 // The square root's enclosure is proven: V * 2^F is exact in long double where it has at most as
 // many bits as the significand (the formats of up to 32 bits on x86-64), and the IEEE square root
@@ -34,14 +34,16 @@ namespace prove {
 struct enclosure {
   long double low = 0;
   long double high = 0;
-  // false where the argument is outside the domain and the function's plain form is its value at
-  // the nearer end, as asin's and acos's are, with no checked value.
+  // false where the argument is outside the domain: the enclosure is then that of the plain form's
+  // value as the library states it (docs/elementary-functions.md: 0, the greatest or the lowest
+  // value, as infinite bounds, or the value at the nearer end for asin and acos), and the checked
+  // form has none.
   bool has_value = true;
 };
 
 // The enclosure of f(a) or f(a, b) * 2^F for the patterns a and b of the format, or nothing
-// where this reference does not decide (outside the domain of the function other than asin's and
-// acos's, a result not a number or a pole, an operand not exact in long double).
+// where this reference does not decide (a result not a number, an operand not exact in long
+// double). Exact results (pow(x, 0) = 1, pow(0, y) = 0, acos(1) = 0) are points.
 std::optional<enclosure> enclose(test_support::elementary_function f,
                                  const oracle::fixed_format& format, std::uint64_t a,
                                  std::uint64_t b);

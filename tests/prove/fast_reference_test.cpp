@@ -223,12 +223,58 @@ TEST(FastReference, DecidesValuesBeyondLongDoubleInEveryMode) {
   }
 }
 
+// Outside the domain and at pow's special cases, the values that the library states, decided in
+// every mode as the model decides them: 0, the greatest or the lowest value with no checked
+// value, pow(x, 0) = 1 and pow(0, y > 0) = 0 exactly.
+struct stated_case {
+  elementary_function function;
+  fixed_format format;
+  std::uint64_t a;
+  std::uint64_t b;
+};
+
+constexpr std::uint64_t q16(double v) {
+  return static_cast<std::uint64_t>(static_cast<std::int64_t>(v * 65536)) & 0xFFFFFFFF;
+}
+
+const stated_case stated_cases[] = {
+    {elementary_function::sqrt, q8_0, 0xFF, 0},
+    {elementary_function::acosh, q16_16, q16(0.5), 0},
+    {elementary_function::rsqrt, q16_16, 0, 0},
+    {elementary_function::rsqrt, q16_16, q16(-3), 0},
+    {elementary_function::log, q16_16, 0, 0},
+    {elementary_function::log2, q16_16, q16(-1), 0},
+    {elementary_function::log10, uq8_0, 0, 0},
+    {elementary_function::log1p, q16_16, q16(-1), 0},
+    {elementary_function::atanh, q16_16, q16(1), 0},
+    {elementary_function::atanh, q16_16, q16(-2), 0},
+    {elementary_function::pow, q16_16, 0, q16(-1)},
+    {elementary_function::pow, q16_16, 0, q16(2.5)},
+    {elementary_function::pow, q16_16, q16(-1.5), q16(0.5)},
+    {elementary_function::pow, q16_16, q16(-1.5), 0},
+    {elementary_function::pow, q16_16, 0, 0},
+    {elementary_function::pow, fixed_format{32, false, 32}, 0x80000000, 0},  // 1 is beyond UQ0.32
+};
+
+TEST(FastReference, DecidesTheStatedValuesAsTheModelDoes) {
+  for (const stated_case& c : stated_cases) {
+    const std::optional<prove::enclosure> e = prove::enclose(c.function, c.format, c.a, c.b);
+    ASSERT_TRUE(e.has_value()) << test_support::name_of(c.function) << " " << c.a << " " << c.b;
+    for (std::size_t m = 0; m < 4; ++m) {
+      const std::optional<format_result> got =
+          prove::rounded_result(*e, c.format, test_support::rounding_modes[m]);
+      const oracle::format_expectation model = oracle::expected_on_format(
+          c.function, c.format, oracle::direction_of(test_support::rounding_modes[m]), c.a, c.b);
+      ASSERT_TRUE(got.has_value()) << test_support::name_of(c.function) << " " << c.a << " " << c.b
+                                   << " " << test_support::rounding_mode_names[m];
+      EXPECT_EQ(*got, (format_result{model.pattern, model.has_value}))
+          << test_support::name_of(c.function) << " " << c.a << " " << c.b << " "
+          << test_support::rounding_mode_names[m];
+    }
+  }
+}
+
 TEST(FastReference, LeavesToTheModelWhatItCannotDecide) {
-  // A negative square root, an acosh below 1, a log of 0, pow's pole 0^-1.
-  EXPECT_FALSE(prove::enclose(elementary_function::sqrt, q8_0, 0xFF, 0));
-  EXPECT_FALSE(prove::enclose(elementary_function::acosh, q32_32, std::uint64_t{1} << 31, 0));
-  EXPECT_FALSE(prove::enclose(elementary_function::log, q32_32, 0, 0));
-  EXPECT_FALSE(prove::enclose(elementary_function::pow, q16_16, 0, 0xFFFF0000));
   // sqrt(V * 2^32) of a 64-bit V is not exact in the significand.
   EXPECT_FALSE(prove::enclose(elementary_function::sqrt, q32_32, 5, 0));
 }
