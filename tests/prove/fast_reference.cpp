@@ -218,6 +218,18 @@ std::optional<enclosure> enclose(test_support::elementary_function f,
   const long double margin = std::fabs(value) * two_to(8 - significand_bits) + two_to(-1000);
   enclosure e{value - margin, value + margin, has_value};
   if (is_positive(f, x)) e.low = std::max(e.low, std::numeric_limits<long double>::denorm_min());
+  // tanh lies strictly between -1 and 1 and expm1 above -1, which the C library's value reaches
+  // for |x| beyond some 23 and x below some -45: bounded by the long doubles next to them, beyond
+  // which there is no rounding boundary (the nearest is 1/2 away), the enclosure holds no
+  // boundary of the directed modes there either.
+  if ((f == test_support::elementary_function::tanh ||
+       f == test_support::elementary_function::expm1) &&
+      format.fraction_bits <= significand_bits - 2) {
+    const long double one = two_to(format.fraction_bits);
+    const long double inside = one - two_to(format.fraction_bits - significand_bits);
+    e.low = std::max(e.low, -inside);
+    if (f == test_support::elementary_function::tanh) e.high = std::min(e.high, inside);
+  }
   return e;
 }
 

@@ -30,7 +30,7 @@ namespace prove {
 // margin). For exp, exp2, exp10 and pow of a positive x, whose values are positive, low is at
 // least the least positive long double: where the exact value lies below it, the enclosure holds
 // no rounding boundary between the two (the least positive one is 1/2), so it rounds as the exact
-// value does.
+// value does; so for tanh and expm1 next to their limits, -1 and 1, which they never reach.
 struct enclosure {
   long double low = 0;
   long double high = 0;

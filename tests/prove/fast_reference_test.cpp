@@ -225,7 +225,8 @@ TEST(FastReference, DecidesValuesBeyondLongDoubleInEveryMode) {
 
 // Outside the domain and at pow's special cases, the values that the library states, decided in
 // every mode as the model decides them: 0, the greatest or the lowest value with no checked
-// value, pow(x, 0) = 1 and pow(0, y > 0) = 0 exactly.
+// value, pow(x, 0) = 1 and pow(0, y > 0) = 0 exactly; and tanh and expm1 where the C library
+// gives their limits, 1, -1 and -1, which the exact values never reach.
 struct stated_case {
   elementary_function function;
   fixed_format format;
@@ -254,6 +255,11 @@ const stated_case stated_cases[] = {
     {elementary_function::pow, q16_16, q16(-1.5), 0},
     {elementary_function::pow, q16_16, 0, 0},
     {elementary_function::pow, fixed_format{32, false, 32}, 0x80000000, 0},  // 1 is beyond UQ0.32
+    {elementary_function::tanh, q16_16, q16(30000), 0},
+    {elementary_function::tanh, q16_16, q16(-24), 0},
+    {elementary_function::tanh, q7_8, 0x7FFF, 0},
+    {elementary_function::expm1, q16_16, q16(-30000), 0},
+    {elementary_function::expm1, q16_16, q16(-46), 0},
 };
 
 TEST(FastReference, DecidesTheStatedValuesAsTheModelDoes) {
