@@ -192,6 +192,10 @@ std::optional<enclosure> enclose(test_support::elementary_function f,
   bool has_value = true;
   if (!in_domain(d.domain, x)) {
     if (const std::optional<enclosure> outside = outside_the_domain(f, x)) return outside;
+    if (f != test_support::elementary_function::asin &&
+        f != test_support::elementary_function::acos) {
+      return std::nullopt;
+    }
     // asin and acos, at the nearer end; acos(1) = 0 exactly, a point.
     x = x > 0 ? 1 : -1;
     has_value = false;
