@@ -99,6 +99,86 @@ std::optional<enclosure> square_root_enclosure(const oracle::fixed_format& forma
   return enclosure{root - ulp, root + ulp};
 }
 
+// floor and ceil of v for |v| < 2^(p - 2), p the significand's bits: v + 1.5 * 2^(p - 1) lies in
+// [2^(p - 1), 2^p), where the long doubles are the integers, so the sum is v rounded to an integer
+// (to nearest, the default mode) and r below is within 1/2 of v. On x87, std::floor and std::ceil
+// and the conversions to an integer switch the rounding mode at each call, which took a quarter
+// of the time of a run.
+long double nearest_integer(long double v) {
+  constexpr long double shifter = 1.5L * power_of_two(significand_bits - 1);
+  return (v + shifter) - shifter;
+}
+long double floor_of(long double v) {
+  const long double r = nearest_integer(v);
+  return r > v ? r - 1 : r;
+}
+long double ceil_of(long double v) {
+  const long double r = nearest_integer(v);
+  return r < v ? r + 1 : r;
+}
+
+// Whether f(x, ...) is positive.
+bool is_positive(test_support::elementary_function f, long double x) {
+  return f == test_support::elementary_function::exp ||
+         f == test_support::elementary_function::exp2 ||
+         f == test_support::elementary_function::exp10 ||
+         (f == test_support::elementary_function::pow && x > 0);
+}
+
+constexpr long double infinity = std::numeric_limits<long double>::infinity();
+constexpr enclosure zero_without_value{0, 0, false};
+constexpr enclosure greatest_without_value{infinity, infinity, false};
+constexpr enclosure lowest_without_value{-infinity, -infinity, false};
+
+// Outside the domain, the plain form's value as the library states it (0, the greatest value or
+// the lowest) with no checked value; nothing for asin and acos, which take the value at the
+// nearer end.
+std::optional<enclosure> outside_the_domain(test_support::elementary_function f, long double x) {
+  using test_support::elementary_function;
+  switch (f) {
+    case elementary_function::sqrt:
+    case elementary_function::acosh:
+      return zero_without_value;
+    case elementary_function::rsqrt:
+      return greatest_without_value;
+    case elementary_function::log:
+    case elementary_function::log2:
+    case elementary_function::log10:
+    case elementary_function::log1p:
+      return lowest_without_value;
+    case elementary_function::atanh:
+      return x > 0 ? greatest_without_value : lowest_without_value;
+    default:
+      return std::nullopt;
+  }
+}
+
+// pow where x or y is 0 or x < 0 with y not whole, as the library states it; else nothing. The
+// exact results are points, which only they decide in the directed modes.
+std::optional<enclosure> pow_special_case(const oracle::fixed_format& format, long double x,
+                                          long double y) {
+  if (y == 0) return enclosure{two_to(format.fraction_bits), two_to(format.fraction_bits)};
+  if (x == 0) return y > 0 ? enclosure{0, 0} : greatest_without_value;
+  if (x < 0 && nearest_integer(y) != y) return zero_without_value;
+  return std::nullopt;
+}
+
+// The integer that the values strictly between n + shift and n + 1 + shift round to, where the
+// boundaries of the mode are the integers + shift; n is an integer, and so is the result, both
+// exact.
+long double rounded_in_cell(long double n, fixedpoint::rounding mode) {
+  switch (mode) {
+    case fixedpoint::rounding::to_nearest_even:
+    case fixedpoint::rounding::toward_positive:
+      return n + 1;
+    case fixedpoint::rounding::toward_negative:
+      return n;
+    case fixedpoint::rounding::toward_zero:
+      return n >= 0 ? n : n + 1;
+  }
+  return n;
+}
+
 }  // namespace
 
 std::optional<enclosure> enclose(test_support::elementary_function f,
@@ -106,59 +186,94 @@ std::optional<enclosure> enclose(test_support::elementary_function f,
                                  std::uint64_t b) {
   if (!patterns_are_exact(format)) return std::nullopt;
   const long double va = stored_value(format, a);
-  if (f == test_support::elementary_function::sqrt) return square_root_enclosure(format, va);
   const test_support::elementary_descriptor& d = test_support::descriptor(f);
-  const long double x = va * two_to(-format.fraction_bits);
+  long double x = va * two_to(-format.fraction_bits);
   const long double y = stored_value(format, b) * two_to(-format.fraction_bits);
-  if (!in_domain(d.domain, x)) return std::nullopt;
+  bool has_value = true;
+  if (!in_domain(d.domain, x)) {
+    if (const std::optional<enclosure> outside = outside_the_domain(f, x)) return outside;
+    if (f != test_support::elementary_function::asin &&
+        f != test_support::elementary_function::acos) {
+      return std::nullopt;
+    }
+    // asin and acos, at the nearer end; acos(1) = 0 exactly, a point.
+    x = x > 0 ? 1 : -1;
+    has_value = false;
+    if (f == test_support::elementary_function::acos && x > 0) return zero_without_value;
+  }
+  if (f == test_support::elementary_function::sqrt) return square_root_enclosure(format, va);
+  if (f == test_support::elementary_function::pow) {
+    if (const std::optional<enclosure> special = pow_special_case(format, x, y)) return special;
+  }
   const bool in_half_turns = f == test_support::elementary_function::sinpi ||
                              f == test_support::elementary_function::cospi;
   if (in_half_turns && format.fraction_bits > 32) return std::nullopt;
   const long double value = (in_half_turns ? half_turn_function(f, x) : d.libm_long_double(x, y)) *
                             two_to(format.fraction_bits);
-  if (!std::isfinite(value)) return std::nullopt;
-  // 2^8 ulps of the significand, and a least margin that keeps a zero result an interval.
+  if (std::isnan(value)) return std::nullopt;
+  if (std::isinf(value)) {
+    // The value overflowed, in the C library or scaled: at least half the greatest long double,
+    // whatever the margin. (pow's pole, x = 0, is a special case above.)
+    const long double beyond = std::numeric_limits<long double>::max() / 2;
+    return value > 0 ? enclosure{beyond, value, has_value} : enclosure{value, -beyond, has_value};
+  }
+  // 2^8 ulps of the significand, and a least margin that keeps a zero result an interval and
+  // covers the absolute error of a subnormal one.
   const long double margin = std::fabs(value) * two_to(8 - significand_bits) + two_to(-1000);
-  return enclosure{value - margin, value + margin};
+  enclosure e{value - margin, value + margin, has_value};
+  if (is_positive(f, x)) e.low = std::max(e.low, std::numeric_limits<long double>::denorm_min());
+  // tanh lies strictly between -1 and 1 and expm1 above -1, which the C library's value reaches
+  // for |x| beyond some 23 and x below some -45: bounded by the long doubles next to them, beyond
+  // which there is no rounding boundary (the nearest is 1/2 away), the enclosure holds no
+  // boundary of the directed modes there either.
+  if ((f == test_support::elementary_function::tanh ||
+       f == test_support::elementary_function::expm1) &&
+      format.fraction_bits <= significand_bits - 2) {
+    const long double one = two_to(format.fraction_bits);
+    const long double inside = one - two_to(format.fraction_bits - significand_bits);
+    e.low = std::max(e.low, -inside);
+    if (f == test_support::elementary_function::tanh) e.high = std::min(e.high, inside);
+  }
+  return e;
 }
 
-std::optional<std::uint64_t> rounded_pattern(const enclosure& e, const oracle::fixed_format& format,
-                                             fixedpoint::rounding mode) {
-  // Below 2^62 in magnitude the ulp is at most 1/2 (with a 64-bit significand or more), so
-  // t - 1/2 is exact and the floors fit an int64.
-  const long double limit = two_to(std::min(62, significand_bits - 2));
+std::optional<format_result> rounded_result(const enclosure& e, const oracle::fixed_format& format,
+                                            fixedpoint::rounding mode) {
+  // The range as integers of units 2^-F: [bottom, top_end - 1]; both ends exact.
+  const long double top_end = two_to(format.width - (format.is_signed ? 1 : 0));
+  const long double bottom = format.is_signed ? -two_to(format.width - 1) : 0.0L;
+  const format_result above{format.highest_pattern(), false};
+  const format_result below{format.lowest_pattern(), false};
+  // In every mode a value at or above top_end rounds to top_end or more, and one below
+  // bottom - 1 to bottom - 1 or less. (Where bottom - 1 is not exact, as for 64 bits in a
+  // significand of 53, it rounds to bottom, and the long doubles below bottom are at most
+  // bottom - 2.)
+  if (e.low >= top_end) return above;
+  if (e.high < bottom - 1) return below;
+  // Below 2^61 in magnitude the ulp is at most 1/4 (with a 64-bit significand or more), so
+  // t - 1/2 is exact and within 2^62, where floor_of and ceil_of apply, and the integers fit an
+  // int64.
+  const long double limit = two_to(std::min(61, significand_bits - 3));
   if (!(std::fabs(e.low) < limit && std::fabs(e.high) < limit)) return std::nullopt;
+  // An integer exactly, as acos(1) = 0 is, rounds to itself in every mode.
+  if (e.low == e.high && e.low == nearest_integer(e.low) && e.low >= bottom) {
+    return format_result{static_cast<std::uint64_t>(std::llrint(e.low)) & format.mask(),
+                         e.has_value};
+  }
   // The boundaries of the mode are the integers (directed) or the integers + 1/2 (nearest):
-  // shifted by 1/2, both are the integers.
+  // shifted by 1/2, both are the integers n, between the cells (n - 1, n) and (n, n + 1).
   const long double shift = mode == fixedpoint::rounding::to_nearest_even ? 0.5L : 0.0L;
   const long double low = e.low - shift;
   const long double high = e.high - shift;
-  const long double floor_low = std::floor(low);
-  if (floor_low != std::floor(high) || low == floor_low) return std::nullopt;
-  // The exact value lies strictly between floor_low and floor_low + 1 (+ shift).
-  const auto below = static_cast<std::int64_t>(floor_low);
-  std::int64_t k = below;
-  switch (mode) {
-    case fixedpoint::rounding::to_nearest_even:
-    case fixedpoint::rounding::toward_positive:
-      k = below + 1;
-      break;
-    case fixedpoint::rounding::toward_negative:
-      break;
-    case fixedpoint::rounding::toward_zero:
-      k = below >= 0 ? below : below + 1;
-      break;
-  }
-  // In the range of the format, as integers of units 2^-F.
-  if (format.is_signed) {
-    const long double lowest = -two_to(format.width - 1);
-    if (static_cast<long double>(k) < lowest || static_cast<long double>(k) > -lowest - 1) {
-      return std::nullopt;
-    }
-  } else if (k < 0 || static_cast<long double>(k) > two_to(format.width) - 1) {
-    return std::nullopt;
-  }
-  return static_cast<std::uint64_t>(k) & format.mask();
+  // A value on a boundary rounds as the values of one of its two cells do, and rounding is
+  // monotone: so every value of the enclosure rounds to an integer from that of the cell below
+  // low's ceiling (low's own cell where it is not a boundary) to that of high's cell.
+  const long double least = rounded_in_cell(ceil_of(low) - 1, mode);
+  const long double greatest = rounded_in_cell(floor_of(high), mode);
+  if (least >= top_end) return above;
+  if (greatest < bottom) return below;
+  if (least != greatest) return std::nullopt;
+  return format_result{static_cast<std::uint64_t>(std::llrint(least)) & format.mask(), e.has_value};
 }
 
 }  // namespace prove

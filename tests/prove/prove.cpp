@@ -13,6 +13,7 @@
 //         the summary of every shard's file in DIR as Markdown into FILE, and the hashes of the
 //         finished jobs into the other; exits 1 where a mismatch is recorded.
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
@@ -96,8 +97,10 @@ options parse(int argc, char** argv) {
   return o;
 }
 
+// One chunk of jobs that share their inputs (the modes of a function on a format), checked
+// together so that each input is enclosed once; each job's chunk is recorded as if run alone.
 struct work {
-  const prove::job* job = nullptr;
+  std::vector<const prove::job*> jobs;
   std::uint64_t chunk = 0;
 };
 
@@ -108,18 +111,39 @@ int shard_of(const prove::job& j, std::uint64_t chunk, int shard_count) {
   return static_cast<int>(mix.next() % static_cast<std::uint64_t>(shard_count)) + 1;
 }
 
+// The jobs in groups that share their inputs, in the order of their first jobs.
+std::vector<std::vector<const prove::job*>> sharing_groups(const std::vector<prove::job>& jobs) {
+  std::vector<std::vector<const prove::job*>> groups;
+  for (const prove::job& j : jobs) {
+    auto group = std::find_if(groups.rbegin(), groups.rend(),
+                              [&](const auto& g) { return prove::share_inputs(*g.front(), j); });
+    if (group == groups.rend()) {
+      groups.push_back({&j});
+    } else {
+      group->push_back(&j);
+    }
+  }
+  return groups;
+}
+
 int run(const options& o, const std::vector<prove::job>& jobs) {
   prove::shard_log log(o.state, o.shard, o.shard_count);
   std::vector<work> pending;
-  for (const prove::job& j : jobs) {
-    for (std::uint64_t c = 0; c < prove::chunk_count(j); ++c) {
-      if (shard_of(j, c, o.shard_count) != o.shard) continue;
-      if (log.finished().contains({j.name, c})) continue;
-      pending.push_back({&j, c});
+  std::size_t pending_chunks = 0;
+  for (const std::vector<const prove::job*>& group : sharing_groups(jobs)) {
+    for (std::uint64_t c = 0; c < prove::chunk_count(*group.front()); ++c) {
+      work w{{}, c};
+      for (const prove::job* j : group) {
+        if (shard_of(*j, c, o.shard_count) != o.shard) continue;
+        if (log.finished().contains({j->name, c})) continue;
+        w.jobs.push_back(j);
+      }
+      pending_chunks += w.jobs.size();
+      if (!w.jobs.empty()) pending.push_back(std::move(w));
     }
   }
   std::printf("prove: shard %d of %d, %zu chunks to run on %d threads (state in %s)\n", o.shard,
-              o.shard_count, pending.size(), o.threads, o.state.c_str());
+              o.shard_count, pending_chunks, o.threads, o.state.c_str());
   std::fflush(stdout);
 
   using clock = std::chrono::steady_clock;
@@ -136,21 +160,28 @@ int run(const options& o, const std::vector<prove::job>& jobs) {
       const std::size_t index = next++;
       if (index >= pending.size()) return;
       const work& w = pending[index];
+      const prove::job& lead = *w.jobs.front();
       const std::uint64_t first = w.chunk * prove::chunk_inputs;
-      const std::uint64_t end = std::min(first + prove::chunk_inputs, w.job->inputs.count);
+      const std::uint64_t end = std::min(first + prove::chunk_inputs, lead.inputs.count);
       const clock::time_point chunk_start = clock::now();
-      const prove::chunk_result r = prove::check_chunk(*w.job, first, end);
-      const double seconds = std::chrono::duration<double>(clock::now() - chunk_start).count();
-      log.record(*w.job, w.chunk, r, seconds);
-      mismatches += r.mismatch_count;
-      const std::uint64_t finished = ++done;
-      if (r.mismatch_count != 0 || finished % 64 == 0 || finished == pending.size()) {
-        std::printf("  %llu of %zu chunks; %s chunk %llu: %llu inputs, %llu mismatches\n",
-                    static_cast<unsigned long long>(finished), pending.size(), w.job->name.c_str(),
-                    static_cast<unsigned long long>(w.chunk),
-                    static_cast<unsigned long long>(r.tried),
-                    static_cast<unsigned long long>(r.mismatch_count));
-        std::fflush(stdout);
+      const std::vector<prove::chunk_result> results = prove::check_chunk(w.jobs, first, end);
+      // Each job's chunk takes its share of the time.
+      const double seconds = std::chrono::duration<double>(clock::now() - chunk_start).count() /
+                             static_cast<double>(w.jobs.size());
+      for (std::size_t k = 0; k < w.jobs.size(); ++k) {
+        const prove::job& j = *w.jobs[k];
+        const prove::chunk_result& r = results[k];
+        log.record(j, w.chunk, r, seconds);
+        mismatches += r.mismatch_count;
+        const std::uint64_t finished = ++done;
+        if (r.mismatch_count != 0 || finished % 64 == 0 || finished == pending_chunks) {
+          std::printf("  %llu of %zu chunks; %s chunk %llu: %llu inputs, %llu mismatches\n",
+                      static_cast<unsigned long long>(finished), pending_chunks, j.name.c_str(),
+                      static_cast<unsigned long long>(w.chunk),
+                      static_cast<unsigned long long>(r.tried),
+                      static_cast<unsigned long long>(r.mismatch_count));
+          std::fflush(stdout);
+        }
       }
     }
   };
@@ -162,7 +193,7 @@ int run(const options& o, const std::vector<prove::job>& jobs) {
   std::printf("prove: %llu chunks in %.1f s, %llu mismatches%s\n",
               static_cast<unsigned long long>(done.load()), wall,
               static_cast<unsigned long long>(mismatches.load()),
-              done.load() < pending.size() ? " (stopped early: run again to go on)" : "");
+              done.load() < pending_chunks ? " (stopped early: run again to go on)" : "");
   return mismatches.load() == 0 ? 0 : 1;
 }
 

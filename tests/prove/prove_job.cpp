@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstddef>
 #include <string>
+#include <utility>
 
 #include "fixed/fixed_point.hpp"
 #include "oracle/inputs/oracle_random.hpp"
@@ -28,6 +29,11 @@ input_pair input_at(const job& j, std::uint64_t i) {
       oracle::case_random random(oracle::default_seed, j.stream, i);
       const std::uint64_t a = random.next() & mask;
       return {a, random.next() & mask};
+    }
+    case input_kind::sampled_range: {
+      oracle::case_random random(oracle::default_seed, j.stream, i);
+      const std::uint64_t offset = random.next() % j.inputs.range_size;
+      return {(static_cast<std::uint64_t>(j.inputs.first_raw) + offset) & mask, 0};
     }
   }
   return {};
@@ -63,12 +69,22 @@ std::vector<input_set> input_sets(test_support::elementary_function f,
     return {{input_kind::every_pattern, std::uint64_t{1} << format.width, 0, "every input"}};
   }
   std::vector<input_set> sets;
-  for (const counted_domain& d : q32_32_counted_domains) {
-    if (d.function != f || format.fraction_bits != 32 || !format.is_signed) continue;
+  if (format.fraction_bits != 32 || !format.is_signed) return sets;
+  const auto raw_range = [](const counted_domain& d) {
     const auto first = static_cast<std::int64_t>(std::ceil(std::ldexp(d.low, 32)));
     const auto last = static_cast<std::int64_t>(std::floor(std::ldexp(d.high, 32)));
-    sets.push_back(
-        {input_kind::pattern_range, static_cast<std::uint64_t>(last - first) + 1, first, d.text});
+    return std::pair{first, static_cast<std::uint64_t>(last - first) + 1};
+  };
+  for (const counted_domain& d : q32_32_counted_domains) {
+    if (d.function != f) continue;
+    const auto [first, size] = raw_range(d);
+    sets.push_back({input_kind::pattern_range, size, first, d.text});
+  }
+  for (const counted_domain& d : q32_32_sampled_domains) {
+    if (d.function != f) continue;
+    const auto [first, size] = raw_range(d);
+    sets.push_back({input_kind::sampled_range, sampled_input_count, first,
+                    "10^9 sampled inputs of " + std::string(d.text), size});
   }
   return sets;
 }
@@ -93,7 +109,8 @@ std::vector<job> all_jobs() {
           jobs.push_back({std::string(d.name) + " " + format_name + " " +
                               test_support::rounding_mode_names[m] + " " + inputs.description,
                           d.function, format, format_name, mode, inputs, &on_format});
-          jobs.back().stream = oracle::name_hash(jobs.back().name);
+          jobs.back().stream =
+              oracle::name_hash(std::string(d.name) + " " + format_name + " " + inputs.description);
         }
       }
     }

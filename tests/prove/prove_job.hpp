@@ -21,13 +21,15 @@ enum class input_kind {
   pattern_range,  // the i-th is the raw value first_raw + i
   every_pair,     // (i >> width, i mod 2^width)
   sampled_pairs,  // two patterns drawn from the i-th value of a counter-based random stream
+  sampled_range,  // first_raw + the i-th value of the stream modulo range_size
 };
 
 struct input_set {
   input_kind kind = input_kind::every_pattern;
   std::uint64_t count = 0;
-  std::int64_t first_raw = 0;  // pattern_range
-  std::string description;     // "every input", "[-1, 1]", "10^9 sampled pairs"
+  std::int64_t first_raw = 0;    // pattern_range, sampled_range
+  std::string description;       // "every input", "[-1, 1]", "10^9 sampled pairs"
+  std::uint64_t range_size = 0;  // sampled_range
 };
 
 // One mismatch: the library's forms against the expected result.
@@ -63,7 +65,9 @@ struct job {
   fixedpoint::rounding mode = fixedpoint::rounding::to_nearest_even;
   input_set inputs;
   const test_support::function_on_format* on_format = nullptr;  // the library's forms
-  std::uint64_t stream = 0;  // of the sampled pairs: the hash of the name
+  // Of the sampled inputs: the hash of the name without the mode, so that the modes draw the same
+  // inputs and share their enclosures.
+  std::uint64_t stream = 0;
 };
 
 // Inputs of one chunk, and one in how many of the inputs that the fast reference decides is
@@ -83,7 +87,8 @@ input_pair input_at(const job& j, std::uint64_t i);
 
 // Every job: the functions of the list on every 8- and 16-bit format, Q16.16 and UQ0.32 over
 // every input (every pair on the 8-bit formats, sampled pairs elsewhere), and on Q32.32 over the
-// counted domains, in each mode where the library has the function and a model decides it.
+// counted domains and samples of the sampled ones, in each mode where the library has the
+// function and a model decides it.
 std::vector<job> all_jobs();
 
 }  // namespace prove

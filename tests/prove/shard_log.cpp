@@ -85,7 +85,8 @@ shard_log::shard_log(const std::filesystem::path& directory, int shard, int coun
     : shard_(shard_name(shard, count)) {
   std::filesystem::create_directories(directory);
   const std::filesystem::path file = directory / ("shard-" + shard_ + ".txt");
-  for (const chunk_record& c : read_log(file).chunks) finished_.insert(c.key);
+  // A chunk is the same work in whichever shard it ran: the files of other shard counts count too.
+  for (const chunk_record& c : read_logs(directory).chunks) finished_.insert(c.key);
   file_ = std::fopen(file.c_str(), "a");
   if (file_ == nullptr) throw std::runtime_error("cannot open " + file.string());
 }

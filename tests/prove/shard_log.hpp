@@ -3,7 +3,8 @@
 // The files of a make prove run, one per shard in the state directory, which are both its
 // progress and its results: a line per finished chunk with its counts and the hash of its
 // results, a line per listed mismatch before it, and a line per session. A restarted shard reads
-// its file and runs only the chunks that have no line; the summary reads every shard's file.
+// every shard's file in the directory and runs only the chunks that have no line in any (a chunk
+// is the same work whichever shard count gave it to a shard); the summary reads them all too.
 //
 //   chunk     job  chunk  tried  by_fast_reference  by_model  undecided  overruled  mismatches
 //             hash  seconds
@@ -64,7 +65,7 @@ class shard_log {
   shard_log(const shard_log&) = delete;
   shard_log& operator=(const shard_log&) = delete;
 
-  // The chunks that the file records as finished when it was opened.
+  // The chunks that the directory's files record as finished when this one was opened.
   const std::set<chunk_key>& finished() const { return finished_; }
 
   // Safe to call from several threads.
