@@ -95,6 +95,26 @@ constexpr std::optional<std::pair<std::uint64_t, int>> exact_power(std::uint64_t
   return std::pair{m, e};
 }
 
+// The approximation of 2^(+-Z) for Z = z / 2^f at L limbs (f = working_fraction_bits<L>), Z
+// within z_error units: +-Z = k + t with an integer k and 0 <= t < 1, and 2^t = exp(t ln 2) (the
+// error bound at the top). The last step of both pows.
+template <std::size_t L>
+constexpr scaled_approximation<L> power_of_two_approximation(const wide_unsigned<L + 1>& z,
+                                                             bool z_negative, std::uint64_t z_error,
+                                                             bool negative) noexcept {
+  constexpr unsigned f = working_fraction_bits<L>;
+  const auto whole = static_cast<int>(shift_right(z, f).limbs[0]);
+  const working<L> fraction = resize<L>(low_bits(z, f));
+  int k = z_negative ? -whole : whole;
+  working<L> reduced = fraction;
+  if (z_negative && !fraction.is_zero()) {
+    k -= 1;
+    reduced = working_one<L> - fraction;
+  }
+  const working<L> r = multiply(reduced, from_table<L>(tables::ln_2));
+  return {exp_of_reduced(r), 18 + 2 * z_error, k, negative};
+}
+
 // |x|^y for |x| = x_magnitude / 2^32 > 0, y = y_raw / 2^32, at L limbs, the result's sign being
 // `negative` (error bound at the top).
 template <output_format Out, rounding Mode, std::size_t L, bool Last>
@@ -122,17 +142,8 @@ constexpr std::optional<function_result> pow_attempt(std::uint64_t x_magnitude, 
     if (z_negative) return tiny_result<Out, Mode>(negative);
     return function_result::saturated(negative, Out);
   }
-  const auto whole = static_cast<int>(shift_right(z, f).limbs[0]);
-  const working<L> fraction = resize<L>(low_bits(z, f));
-  int k = z_negative ? -whole : whole;
-  working<L> reduced = fraction;
-  if (z_negative && !fraction.is_zero()) {
-    k -= 1;
-    reduced = working_one<L> - fraction;
-  }
-  const working<L> r = multiply(reduced, from_table<L>(tables::ln_2));
   return round_approximation<Out, Mode, L, Last>(
-      {exp_of_reduced(r), 18 + 2 * z_error, k, negative});
+      power_of_two_approximation<L>(z, z_negative, z_error, negative));
 }
 
 // x^y correctly rounded to Out in the direction Mode, for x = x_raw / 2^32 and y = y_raw / 2^32;
@@ -266,17 +277,8 @@ constexpr std::optional<function_result> wide_pow_attempt(std::uint64_t a, std::
       return function_result::saturated(negative, Out);
     }
     const std::uint64_t z_error = wide_argument<f_out>::whole(b) * 11 + 11 + 1;
-    const auto whole_z = static_cast<int>(shift_right(z, f).limbs[0]);
-    const working<L> fraction = resize<L>(low_bits(z, f));
-    int k = z_negative ? -whole_z : whole_z;
-    working<L> reduced = fraction;
-    if (z_negative && !fraction.is_zero()) {
-      k -= 1;
-      reduced = working_one<L> - fraction;
-    }
-    const working<L> r = multiply(reduced, from_table<L>(tables::ln_2));
     return round_approximation<Out, Mode, L, Last>(
-        {exp_of_reduced(r), 18 + 2 * z_error, k, negative});
+        power_of_two_approximation<L>(z, z_negative, z_error, negative));
   }
 }
 
